@@ -1,0 +1,182 @@
+#include "HTTPSocket.h"
+
+#include <optional>
+#include <utility>
+
+#include "../runtime/Text.h"
+#include "InternetHeaders.h"
+#include "ResponseHead.h"
+
+namespace fw {
+
+namespace {
+
+// NOTE: DownloadComplete belongs to downloading into a file, which this client
+// does not offer; its row keeps the positions of the events after it.
+constexpr EventInfo kEvents[] = {
+    {"AuthenticationRequired"}, {"Connected"},   {"DownloadComplete"},           {"Error"},
+    {"HeadersReceived"},        {"PageReceived"}, {"ProxyAuthenticationRequired"}, {"ReceiveProgress"},
+};
+
+constexpr MethodInfo kMethods[] = {
+    {"Constructor", "(  )"},
+    {"Get", "( String )"},
+};
+
+// Line breaks inside a request line or a header would start lines of their own.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c != '\r' && c != '\n') line.push_back(c);
+  }
+  return line;
+}
+
+std::string BuildRequest(std::string_view method, std::string_view path, const InternetHeaders& headers) {
+  std::string request = OneLine(method) + " " + OneLine(path) + " HTTP/1.0\r\n";
+  for (std::int64_t i = 0; i < headers.Count(); ++i) {
+    request += OneLine(headers.NameAt(i)) + ": " + OneLine(headers.ValueAt(i)) + "\r\n";
+  }
+  return request + "\r\n";
+}
+
+struct ServerParts {
+  std::string_view address;
+  std::string_view port;
+};
+
+// "name:port" taken apart: the address up to the first ":", the port up to the next one.
+ServerParts SplitServer(std::string_view server) {
+  auto portAfter = [](std::string_view rest) { return rest.substr(0, rest.find(':')); };
+  const std::size_t close = server.find(']');
+  if (server.starts_with('[') && close != std::string_view::npos) {
+    const std::string_view rest = server.substr(close + 1);
+    return {server.substr(1, close - 1), rest.starts_with(':') ? portAfter(rest.substr(1)) : std::string_view()};
+  }
+  const std::size_t colon = server.find(':');
+  if (colon == std::string_view::npos) return {server, {}};
+  return {server.substr(0, colon), portAfter(server.substr(colon + 1))};
+}
+
+}  // namespace
+
+const ClassInfo& HTTPSocket::Description() {
+  static const ClassInfo info{.name = "HTTPSocket",
+                              .base = &TCPSocket::Description(),
+                              .events = kEvents,
+                              .methods = kMethods,
+                              .create = &Create<HTTPSocket>};
+  return info;
+}
+const ClassInfo& HTTPSocket::Class() const { return Description(); }
+
+HTTPSocket::HTTPSocket() : requestHeaders_(std::make_shared<InternetHeaders>()) {
+  SetReceiveLimit(kMaxHeaderBytes);
+}
+
+void HTTPSocket::Constructor() {
+  TCPSocket::Constructor();
+  requestHeaders_->SetHeader("Accept", "*/*");
+  requestHeaders_->SetHeader("Accept-Language", "en");
+}
+
+void HTTPSocket::Get(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  const std::string_view rest = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+  const std::size_t slash = rest.find('/');
+  server_ = std::string(rest.substr(0, slash));
+  path_ = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+  const ServerParts parts = SplitServer(server_);
+  if (const std::int64_t port = ValToInteger(parts.port); port != 0) {
+    SetPort(port);
+  } else if (Port() == 0) {
+    SetPort(defaultPort_);
+  }
+  SetAddress(std::string(parts.address));
+  url_ = std::string(url);
+  httpAction_ = "GET";
+  // Close discards all that the previous connection held. No connection of
+  // this request exists yet, whatever an earlier request of the client did.
+  Close();
+  connectionValid_ = false;
+  Connect();
+}
+
+std::int64_t HTTPSocket::BytesHeld() const { return BytesAvailable() + static_cast<std::int64_t>(page_.size()); }
+
+void HTTPSocket::OnConnected() {
+  connectionValid_ = true;
+  pageHeaders_ = nullptr;
+  httpStatusCode_ = 0;
+  page_.clear();
+  const std::uint64_t session = Session();
+  RaiseWithSelf("HTTPSocket.Connected");
+  if (session != Session()) return;
+  requestHeaders_->SetHeader("Host", server_);
+  Write(BuildRequest(httpAction_, path_, *requestHeaders_));
+}
+
+void HTTPSocket::OnDataAvailable() { HandleAnswer(); }
+
+void HTTPSocket::OnError() {
+  if (!std::exchange(connectionValid_, false)) {
+    RaiseWithSelf("HTTPSocket.Error", LastErrorCode());
+    return;
+  }
+  // The connection has ended: what it left waiting may still complete the answer.
+  HandleAnswer();
+}
+
+void HTTPSocket::HandleAnswer() {
+  // NOTE: not inside itself: a data event while it runs leaves the data waiting for the loop below.
+  if (handlingAnswer_) return;
+  // A handler may close the client and drop the last reference to it.
+  Ref<Object> protector = shared_from_this();
+  handlingAnswer_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{handlingAnswer_};
+  const std::uint64_t session = Session();
+  while (session == Session() && (pageHeaders_ ? TakeBody() : TakeHeaderBlock())) {
+  }
+  if (session == Session() && pageHeaders_ && !connectionValid_) {
+    RaiseWithSelf("HTTPSocket.PageReceived", url_, httpStatusCode_, pageHeaders_, std::exchange(page_, {}));
+  }
+}
+
+bool HTTPSocket::TakeHeaderBlock() {
+  const std::string waiting = Lookahead();
+  const std::optional<ResponseHead> head = ParseResponseHead(waiting);
+  if (!head) {
+    // A block that never ends: read no more, and leave the ending to the caller's own time limit.
+    if (static_cast<std::int64_t>(waiting.size()) >= kMaxHeaderBytes) Close();
+    return false;
+  }
+  Read(static_cast<std::int64_t>(head->blockLength + head->terminatorLength));
+  httpStatusCode_ = head->status;
+  pageHeaders_ = std::make_shared<InternetHeaders>(head->headerLines);
+  const std::uint64_t session = Session();
+  if (httpStatusCode_ == 401) {
+    RaiseWithSelf("HTTPSocket.AuthenticationRequired", pageHeaders_);
+  } else if (httpStatusCode_ == 407) {
+    RaiseWithSelf("HTTPSocket.ProxyAuthenticationRequired", pageHeaders_);
+  }
+  if (session != Session()) return false;
+  RaiseWithSelf("HTTPSocket.HeadersReceived", pageHeaders_, httpStatusCode_);
+  return true;
+}
+
+bool HTTPSocket::TakeBody() {
+  const std::string chunk = ReadAll();
+  if (chunk.empty()) return false;
+  if (static_cast<std::int64_t>(page_.size() + chunk.size()) > kMaxPageBytes) {
+    Close();
+    return false;
+  }
+  page_ += chunk;
+  RaiseWithSelf("HTTPSocket.ReceiveProgress", static_cast<std::int64_t>(page_.size()));
+  return true;
+}
+
+}  // namespace fw
