@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "EventLoop.h"
+#include "framework/runtime/ClassInfo.h"
+#include "framework/ui/Timer.h"
+
+namespace {
+
+using namespace fw;
+using Steady = std::chrono::steady_clock;
+
+// Notes when each of its timers gives its Action.
+class Stopwatch : public Object {
+ public:
+  void Action(Ref<Timer> timer) { fired.emplace_back(timer, Steady::now()); }
+  std::vector<std::pair<Ref<Timer>, Steady::time_point>> fired;
+};
+
+// On the real clock (this binary never turns on the manual one). Only the
+// lower bound is asserted: a loaded machine may always be late.
+TEST(TimerOnTheRealClock, NoActionComesBeforeItsPeriod) {
+  auto stopwatch = std::make_shared<Stopwatch>();
+  struct Armed {
+    Ref<Timer> timer;
+    std::int64_t period;
+    Steady::time_point armedAt;
+  };
+  std::vector<Armed> armed;
+  // Periods of many lengths, so that no rounding of the wake-up times can hide.
+  for (std::int64_t period = 60; period <= 250; period += 7) {
+    auto timer = std::make_shared<Timer>();
+    timer->AddEventHandler(EventPosition(timer->Class(), "Timer.Action"),
+                           Delegate(stopwatch, &Stopwatch::Action, "( Timer )", 1));
+    timer->SetPeriod(period);
+    armed.push_back({timer, period, Steady::now()});
+    timer->SetMode(Timer::ModeSingle);
+  }
+  ASSERT_TRUE(tembrel::test::RunUntil([&] { return stopwatch->fired.size() == armed.size(); }));
+  for (const auto& fired : stopwatch->fired) {
+    auto it = std::find_if(armed.begin(), armed.end(), [&](const Armed& a) { return a.timer == fired.first; });
+    ASSERT_NE(it, armed.end());
+    EXPECT_GE(fired.second - it->armedAt, std::chrono::milliseconds(it->period)) << "period " << it->period << " ms";
+  }
+}
+
+}  // namespace
