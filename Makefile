@@ -50,13 +50,9 @@ run: $(BUILD)/.packages-run build
 test: $(BUILD)/.packages-test build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 4
 
-# Under AddressSanitizer the HTML engine now and then forks a helper whose
-# child hangs in the sanitizer's allocator before it can run the helper (a lock
-# another thread held at the fork): the test then times out, its own checks
-# passed. Only a timeout runs a test again; any failure still fails.
-sanitize: $(ASAN_BUILD)/build.ninja
+sanitize: $(ASAN_BUILD)/.packages-test $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 4 -LE "soak|e2e" --repeat after-timeout:3
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 4 -LE "soak|e2e"
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD)

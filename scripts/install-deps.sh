@@ -1,18 +1,19 @@
 #!/bin/sh
 # Installs the Debian packages that one or more commands need, and only those
 # that are missing: `sh scripts/install-deps.sh build test`. The sets:
-#   build     compiler, CMake, Ninja, Qt and GoogleTest (the tests are configured with the rest)
-#   run       build, and a font for the window
-#   test      run, and Xvfb with the X tools and the network tools of the end-to-end test, clang-format
+#   build     compiler, CMake, Ninja, Qt, litehtml, GStreamer's headers and GoogleTest (the tests
+#             are configured with the rest)
+#   run       build, a font for the window, and GStreamer's plugins that fetch, decode and play the stream
+#   test      run, a sound server for the player's tests, Xvfb with the X tools and the network tools
+#             of the end-to-end test, clang-format
 #   bench     test's packages too: the benchmarks run the real binary in the same way;
 #             and a sound server, whose null sink they listen to
 #   clang     build, and clang-14 with its sanitizer and libFuzzer runtimes (llvm-14 for its symbolizer)
 set -eu
 
-build="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-declarative-dev qt6-webengine-dev libqt6webenginecore6-bin
-libgtest-dev python3"
-run="fonts-dejavu-core"
-test="xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
+build="build-essential cmake ninja-build pkg-config qt6-base-dev liblitehtml-dev libgstreamer1.0-dev libgtest-dev python3"
+run="fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
+test="pulseaudio xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
 bench="pulseaudio pulseaudio-utils"
 clang="clang-14 libclang-rt-14-dev llvm-14"
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "HTMLEngine.h"
-#include "QuietEngineStart.h"
 
 namespace fw {
 
@@ -18,10 +17,9 @@ void ReportMissingEngine(const std::string& path, const char* why) {
   std::fflush(stderr);
 }
 
-// The module stays loaded to the end: the engine's threads run its code.
+// The module stays loaded to the end: the media framework's threads run its code.
 HTMLEngineFactory LoadFactory() {
   const std::string path = HTMLEngineModulePath();
-  SilenceLateStartNotices();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
     ReportMissingEngine(path, dlerror());

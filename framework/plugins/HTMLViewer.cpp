@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <optional>
 #include <utility>
 
 #include "../runtime/ClassInfo.h"
@@ -28,15 +27,6 @@ constexpr MethodInfo kViewerMethods[] = {
     {"_EditPaste_Action", "(  ) as Boolean", "Hidden"},
     {"_EditSelectAll_Action", "(  ) as Boolean", "Hidden"},
 };
-
-std::optional<HTMLEngine::EditAction> EditAction(std::string_view itemName) {
-  if (itemName == "EditUndo") return HTMLEngine::EditAction::Undo;
-  if (itemName == "EditCut") return HTMLEngine::EditAction::Cut;
-  if (itemName == "EditCopy") return HTMLEngine::EditAction::Copy;
-  if (itemName == "EditPaste") return HTMLEngine::EditAction::Paste;
-  if (itemName == "EditSelectAll") return HTMLEngine::EditAction::SelectAll;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -108,15 +98,6 @@ void HTMLViewer::SetVisible(bool visible) {
 void HTMLViewer::_Open() {
   _HTMLViewerPlugin::_Open();
   RaiseEvent(EventPositionOf(kEventTable, "HTMLViewer.Open"), SelfOrNil());
-}
-
-void HTMLViewer::_StandardEditAction(QWidget* focus, std::string_view itemName) {
-  const std::optional<HTMLEngine::EditAction> action = EditAction(itemName);
-  if (engine_ && action) {
-    engine_->Trigger(*action);
-  } else {
-    RectControl::_StandardEditAction(focus, itemName);
-  }
 }
 
 }  // namespace fw

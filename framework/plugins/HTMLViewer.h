@@ -63,7 +63,6 @@ class HTMLViewer : public _HTMLViewerPlugin {
   virtual bool _EditSelectAll_Action() { return false; }
 
   void _Open() override;
-  void _StandardEditAction(QWidget* focus, std::string_view itemName) override;
 
   // The engine, or nullptr before the first page and where it cannot be loaded.
   HTMLEngine* _Engine() const { return engine_.get(); }

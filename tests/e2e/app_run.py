@@ -8,12 +8,13 @@ import subprocess
 import time
 
 from processes import spawn, stop
+from sound_server import SoundServer
 from stream_server import StreamServer
-from x_screen import Display, MainWindow
+from x_screen import LIGHT_ON, Display, MainWindow
 
 PERIOD_S = 15
 TIME_LIMIT_S = 10
-# Room for the machine to be busy: start-up of the HTML engine, a loaded CI host.
+# Room for the machine to be busy: start-up of the player, a loaded CI host.
 SLACK_S = 10
 # From a request to quit to the process's end.
 QUIT_S = 10
@@ -30,12 +31,13 @@ def describe(state):
 
 
 class Run:
-    def __init__(self, app_path, private, server, display):
+    def __init__(self, app_path, private, server, display, sound):
         self._start = time.monotonic()
         self._app_path = app_path
         self.private = private
         self.server = server
         self.display = display
+        self.sound = sound
         self.app_log = os.path.join(private, "app.log")
         self.app = None
         self.window = None
@@ -43,7 +45,7 @@ class Run:
     def start(self, *args, tmpdir=None, ignored_signals=()):
         """Starts the application with `args` on its command line."""
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", TMPDIR=tmpdir or self.private, XDG_RUNTIME_DIR=self.private,
-                   DISPLAY=self.display.name)
+                   DISPLAY=self.display.name, PULSE_SERVER=self.sound.address)
         with open(self.app_log, "w") as log:
             self.app = spawn([self._app_path, *args], env=env, stdout=log, stderr=subprocess.STDOUT,
                              ignored_signals=ignored_signals)
@@ -53,13 +55,18 @@ class Run:
         self.say(f"window {self.window.id} on {self.display.name}")
 
     def start_on_the_air(self, *args, **kwargs):
-        """Starts the application and waits until its player page asks for the stream: the HTML
-        engine runs. NOTE: only then is the window looked for: the engine's start may re-create
-        the native window, and the id found before would be gone."""
+        """Starts the application, waits until it is on the air, and plays: the player takes the stream."""
         self.start(*args, **kwargs)
-        self.wait_for("on the air: the player asks for the stream", lambda: self.server.stream_requests() > 0,
-                      PERIOD_S + SLACK_S)
         self.find_window()
+        self.wait_for("on the air", lambda: self.window.state() == (LIGHT_ON, True), PERIOD_S + SLACK_S)
+        self.press_play()
+
+    def press_play(self):
+        """Clicks the player's play button; the player asks for the stream."""
+        requests = self.server.stream_requests()
+        self.window.click_play()
+        self.wait_for("the player asks for the stream once Play is pressed",
+                      lambda: self.server.stream_requests() == requests + 1, SLACK_S)
 
     def say(self, text):
         print(f"[{time.monotonic() - self._start:5.1f} s] {text}", flush=True)
@@ -111,7 +118,8 @@ def run_scenario(scenario, app_path, tone_path, private):
     server = StreamServer(tone_path)
     server.set_mode(200)
     display = Display()
-    run = Run(app_path, private, server, display)
+    sound = SoundServer(private)
+    run = Run(app_path, private, server, display, sound)
     try:
         scenario(run)
         return 0
@@ -121,5 +129,6 @@ def run_scenario(scenario, app_path, tone_path, private):
     finally:
         if run.app:
             stop(run.app)
+        sound.close()
         display.close()
         server.close()

@@ -48,18 +48,6 @@ def refused_connects():
     return int(rows[1][rows[0].index("AttemptFails")])
 
 
-def listening_ports():
-    """TCP ports on which something listens in this namespace."""
-    ports = set()
-    for table in ("/proc/self/net/tcp", "/proc/self/net/tcp6"):
-        with open(table) as f:
-            for row in list(f)[1:]:
-                fields = row.split()
-                if fields[3] == "0A":  # LISTEN
-                    ports.add(int(fields[1].rsplit(":", 1)[1], 16))
-    return ports
-
-
 def on_and_off_the_air(run):
     server = run.server
     run.start()
@@ -68,6 +56,9 @@ def on_and_off_the_air(run):
     run.expect_display("on the air, the player shown", ON_AIR, PERIOD_S + SLACK_S)
     if server.check_count() != 1:
         raise Failure(f"on the air only after {server.check_count()} checks, not with the first")
+    if server.stream_requests() != 0:
+        raise Failure("with the box clear the player asked for the stream before Play was pressed")
+    run.press_play()
     expect_same_window(run)
 
     server.set_mode(404)
@@ -119,20 +110,19 @@ def failed_event(run):
     run.quit_with_ctrl_q()
 
 
-DEBUGGING_PORT = 9333
 STYLE_SHEET_COLOR = 0x00FF00
 
 
 def command_line(run):
-    """Options that Qt and the HTML engine would take from a command line take no effect."""
+    """Options that Qt and GStreamer would take from a command line take no effect."""
     style_sheet = os.path.join(run.private, "style.qss")
     with open(style_sheet, "w") as f:
         f.write(f"* {{ background-color: #{STYLE_SHEET_COLOR:06X}; }}")
     run.start_on_the_air("-reverse", "-qwindowtitle", "Another title", "-stylesheet", style_sheet,
-                         "--webEngineArgs", f"--remote-debugging-port={DEBUGGING_PORT}")
+                         "--gst-debug=*:9", "--gst-debug-no-color")
     run.expect_display("the light on, the player shown", ON_AIR, SLACK_S)
-    if DEBUGGING_PORT in listening_ports():
-        raise Failure(f"--webEngineArgs: the engine listens for a debugger on port {DEBUGGING_PORT}")
+    if "GST_" in run.app_output():
+        raise Failure("--gst-debug: GStreamer writes its debug log")
     if run.window.title() != TITLE:
         raise Failure(f"-qwindowtitle: the title reads {run.window.title()!r}")
     if STYLE_SHEET_COLOR in run.window.colors():
@@ -140,7 +130,7 @@ def command_line(run):
     span = run.window.menu_items_span()
     if span is None or span[1] > 300:
         raise Failure(f"-reverse: the menu bar's items are drawn in its columns {span}, not at its left")
-    run.say("no port, title, style sheet or mirrored layout from the command line")
+    run.say("no debug log, title, style sheet or mirrored layout from the command line")
     run.quit_with_ctrl_q()
 
 

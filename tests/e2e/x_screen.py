@@ -16,6 +16,7 @@ BACKGROUND = 0x6C8EFE
 LIGHT = (442, 21, 579, 69)  # the light's fill, inside its border
 LABEL = (461, 35, 560, 55)  # its caption, drawn over the fill
 PLAYER = (27, 116, 580, 190)
+PLAY_BUTTON = (27 + 22, 116 + 27)  # its middle, at the left of the player's controls
 
 
 class Display:
@@ -120,6 +121,11 @@ class MainWindow:
             background = max(set(row), key=row.count)
             drawn += [x for x, color in enumerate(row) if color != background]
         return (min(drawn), max(drawn)) if drawn else None
+
+    def click_play(self):
+        x0, y0 = self._content_origin()
+        self._display.run("xdotool", "mousemove", "--sync", str(x0 + PLAY_BUTTON[0]), str(y0 + PLAY_BUTTON[1]),
+                          "click", "1")
 
     def press(self, keys):
         # Plain Xvfb has no window manager to give the window the focus.

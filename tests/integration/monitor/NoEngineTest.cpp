@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include "EventLoop.h"
 #include "LoopbackServer.h"
 #include "MonitorFixture.h"
 #include "RuntimeSession.h"
+#include "StandardErrorCapture.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLEngineModule.h"
 #include "plugins/HTMLViewer.h"
@@ -22,33 +21,7 @@ namespace {
 using tembrel::test::kOff;
 using tembrel::test::kOn;
 using tembrel::test::LoopbackServer;
-
-// Standard error goes to a file while it lives.
-class StandardErrorCapture {
- public:
-  StandardErrorCapture() : saved_(dup(STDERR_FILENO)) {
-    file_.open();
-    std::fflush(stderr);
-    dup2(file_.handle(), STDERR_FILENO);
-  }
-  ~StandardErrorCapture() { Restore(); }
-  std::string Text() {
-    Restore();
-    file_.seek(0);
-    return file_.readAll().toStdString();
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-  QTemporaryFile file_;
-  int saved_;
-};
+using tembrel::test::StandardErrorCapture;
 
 // This binary lives where no HTML engine module stands beside it.
 class NoEngine : public tembrel::test::MonitorTest {

@@ -36,7 +36,8 @@ using EngineModule = tembrel::test::MonitorTest;
 TEST_F(EngineModule, NothingOfTheEngineIsMappedBeforeTheFirstPage) {
   const std::string module = fw::HTMLEngineModulePath();
   EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) << "it starts OpenGL with the application";
-  EXPECT_EQ(MappedFiles({"WebEngine", "libLLVM", "_dri.so", module}), "") << "off the air, after the first check";
+  EXPECT_EQ(MappedFiles({"litehtml", "gumbo", "libgst", "libLLVM", "_dri.so", module}), "")
+      << "off the air, after the first check";
 
   LoopbackServer server({.reply = "HTTP/1.0 200 OK\r\n\r\n"});
   PointAt(server.Port());
@@ -44,7 +45,8 @@ TEST_F(EngineModule, NothingOfTheEngineIsMappedBeforeTheFirstPage) {
   ASSERT_TRUE(window->LinkOpen);
   EXPECT_NE(window->htm_AudioPlayer()->_Engine(), nullptr);
   EXPECT_EQ(MappedFiles({module}), module + '\n') << "loaded from beside the executable";
-  EXPECT_NE(MappedFiles({"libQt6WebEngineCore"}), "");
+  EXPECT_NE(MappedFiles({"liblitehtml"}), "");
+  EXPECT_NE(MappedFiles({"libgstreamer"}), "");
 }
 
 }  // namespace

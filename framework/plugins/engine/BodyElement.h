@@ -1,0 +1,17 @@
+#pragma once
+
+#include <litehtml/el_body.h>
+#include <litehtml/litehtml.h>
+
+namespace fw::engine {
+
+// The body element, whose bgcolor attribute gives its background colour, as
+// browsers map the presentational attributes of old HTML onto style.
+class BodyElement : public litehtml::el_body {
+ public:
+  using el_body::el_body;
+
+  void parse_attributes() override;
+};
+
+}  // namespace fw::engine

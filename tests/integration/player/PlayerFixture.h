@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "MonitorFixture.h"
+#include "SoundServer.h"
+#include "StreamServer.h"
+#include "plugins/HTMLEngine.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace tembrel::test {
+
+// Generous: the player fetches and plays in real time.
+constexpr int kPlayerWatchdogMs = 30000;
+
+// The main window with a sound server of its own and a stream server on
+// loopback, whose player is probed through its engine.
+class PlayerTest : public MonitorTest {
+ protected:
+  void SetUp() override;
+
+  // Serves "/" with 200 and the stream at /listen, and lets a check find it.
+  void GoOnAirWith(StreamServer::Pacing pacing, bool startPlaying);
+  fw::HTMLEngine& Engine();
+  fw::AudioProbe Audio() { return Engine().Audio(); }
+  // Waits until the player plays and the time it shows has moved on.
+  void ExpectPlaying();
+  // Waits until the player has stopped and its controls say `why`, with play offered again.
+  void ExpectStoppedWith(const std::string& why);
+  // The controls' button of that accessible name ("Play", "Pause", "Mute").
+  QAbstractButton* Button(const QString& name);
+  void Press(const QString& name);
+  // Requests for the stream that `server` has had.
+  static int StreamRequests(const StreamServer& server);
+
+  SoundServer sound;  // NOTE: first, so that it starts before and ends after the player
+  StreamServer server;
+};
+
+}  // namespace tembrel::test
