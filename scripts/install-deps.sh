@@ -5,7 +5,8 @@
 #   run       build, and a font for the window
 #   test      run, and Xvfb with the X tools and the network tools of the end-to-end test, clang-format
 #   bench     test's packages too: the benchmarks run the real binary in the same way;
-#             and a sound server, whose null sink they listen to
+#             a sound server, whose null sink they listen to; and the plain players
+#             (GStreamer's, mpg123) that play the same stream beside tembrel
 #   clang     build, and clang-14 with its sanitizer and libFuzzer runtimes (llvm-14 for its symbolizer)
 set -eu
 
@@ -13,7 +14,7 @@ build="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-declarative
 libgtest-dev python3"
 run="fonts-dejavu-core"
 test="xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
-bench="pulseaudio pulseaudio-utils"
+bench="pulseaudio pulseaudio-utils gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good mpg123"
 clang="clang-14 libclang-rt-14-dev llvm-14"
 
 wanted=$build
