@@ -1,8 +1,8 @@
 // On the air and after: the real tembrel binary against a live 128 kbit/s MP3
 // server, through one session: off the air before any broadcast, on the air
-// with its box clear (the page loads and waits), on the air playing (the box
-// ticked), and hidden again after that broadcast. CPU time and memory of its
-// whole process tree (the QtWebEngineProcess helpers included) in each state.
+// with its box clear (the player shows and fetches nothing until the user's
+// play), on the air playing (the box ticked), and hidden again after that
+// broadcast. CPU time and memory of its whole process tree in each state.
 #include <QCoreApplication>
 #include <cstdlib>
 
@@ -14,6 +14,23 @@
 namespace {
 
 constexpr int kSettleMs = 10000;
+
+// Goals: on the air with the box clear, and hidden after a broadcast beside off the air before any.
+constexpr double kGoalClearRssMiB = 60;
+constexpr double kGoalClosedSeconds = 1;
+constexpr double kGoalHiddenCpuMsPerMinute = 2;
+constexpr double kGoalHiddenRssMiB = 20;
+
+double MiB(long kib) { return static_cast<double>(kib) / 1024; }
+
+// The stream requests ("GET /listen") the server has had so far.
+long StreamRequests(const StreamServer& server) {
+  long count = 0;
+  for (const StreamServer::Request& request : server.requests()) {
+    if (request.path.split('?').first() == "/listen") ++count;
+  }
+  return count;
+}
 
 std::string Figures(double cpuMsPerMinute, const bench::Memory& memory) {
   return bench::Format("%.1f ms/min; %s; %d processes", cpuMsPerMinute, bench::Describe(memory).c_str(),
@@ -49,10 +66,12 @@ int main(int argc, char** argv) {
   const double offCpu = bench::TreeCpuMsPerMinute(child.pid, seconds);
   const bench::Memory off = bench::TreeMemory(child.pid);
 
+  const long streamRequestsBefore = StreamRequests(server);
   if (!bench::AnswerNextCheck(server, "HTTP/1.0 200 OK")) return fail("no check went on the air");
-  if (!bench::Await([&] { return server.activeStreams() > 0; }, 60000)) return fail("the player took no stream");
   bench::RunFor(kSettleMs);
-  const bench::Memory paused = bench::TreeMemory(child.pid);
+  const double clearCpu = bench::TreeCpuMsPerMinute(child.pid, seconds);
+  const bench::Memory clear = bench::TreeMemory(child.pid);
+  const long clearStreamRequests = StreamRequests(server) - streamRequestsBefore;
 
   if (!bench::TickStartPlayingBox()) return fail("the box could not be ticked");
   if (!bench::AnswerNextCheck(server, "HTTP/1.0 404 Not Found")) return fail("no check went off the air");
@@ -73,18 +92,25 @@ int main(int argc, char** argv) {
 
   bench::Row("Off the air, before a broadcast", Figures(offCpu, off),
              bench::Format("real binary, 404 server; CPU over %d s from 3 s after its first check", seconds));
-  bench::Row("Memory on the air, box clear", bench::Describe(paused),
-             bench::Format("%d s after the player took the stream; it waits for the user's play; %d processes",
-                           kSettleMs / 1000, paused.processes));
+  bench::Row("On the air, box clear",
+             bench::Format("%s; stream requests %ld (goal 0); RSS %.1f MiB (goal at most %.0f)",
+                           Figures(clearCpu, clear).c_str(), clearStreamRequests, MiB(clear.rssKiB), kGoalClearRssMiB),
+             bench::Format("200 server; CPU over %d s from %d s after the check that put it on the air; stream "
+                           "requests from that check on",
+                           seconds, kSettleMs / 1000));
   bench::Row("On the air, playing", bench::Describe(*playing),
              bench::Format("box ticked, the next broadcast; CPU over %d s from %d s after the player took the stream",
                            seconds, kSettleMs / 1000));
-  bench::Row("Hidden after that broadcast", Figures(hiddenCpu, afterwards),
-             bench::Format("404 server; the stream closed %.1f s after the check that hid the player; CPU over %d "
-                           "s from %d s later; bytes streamed in them: %lld",
-                           bench::Milliseconds(*closed - hidden) / 1000, seconds, kSettleMs / 1000,
-                           static_cast<long long>(streamedHidden)));
-  bench::Row("Hidden after a broadcast / before", bench::Ratios(afterwards, off),
-             bench::Format("CPU %+.1f ms/min; the two rows of this run", hiddenCpu - offCpu));
+  bench::Row("Hidden after that broadcast",
+             bench::Format("%s; stream closed in %.2f s (goal within %.0f s)", Figures(hiddenCpu, afterwards).c_str(),
+                           bench::Milliseconds(*closed - hidden) / 1000, kGoalClosedSeconds),
+             bench::Format("404 server; the stream closed after the check that hid the player; CPU over %d s from "
+                           "%d s later; bytes streamed in them: %lld",
+                           seconds, kSettleMs / 1000, static_cast<long long>(streamedHidden)));
+  bench::Row(
+      "Hidden after a broadcast / before",
+      bench::Format("CPU %+.1f ms/min (goal at most %+.0f); RSS %+.1f MiB (goal at most %+.0f)", hiddenCpu - offCpu,
+                    kGoalHiddenCpuMsPerMinute, MiB(afterwards.rssKiB - off.rssKiB), kGoalHiddenRssMiB),
+      bench::Format("the two rows of this run; %s", bench::Ratios(afterwards, off).c_str()));
   return bench::Hears(playing->sound, 440) ? 0 : 1;
 }

@@ -28,6 +28,12 @@ std::optional<Playing> MeasurePlaying(const Child& child, const StreamServer& se
   return playing;
 }
 
+void StopPlayer(Child& child, const StreamServer& server) {
+  Stop(child);
+  if (!Await([&] { return server.activeStreams() == 0; }, 5000))
+    Note("a stream stayed open 5 s after its player ended");
+}
+
 std::string Describe(const Playing& playing) {
   return Format("%.0f ms/min; %s; %d processes; %s", playing.cpuMsPerMinute, Describe(playing.memory).c_str(),
                 playing.memory.processes, Describe(playing.sound).c_str());

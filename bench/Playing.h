@@ -11,7 +11,7 @@ class StreamServer;
 
 namespace bench {
 
-// A player (tembrel, or the bare view) playing a stream, as measured from outside.
+// A player (tembrel, or a plain player) playing a stream, as measured from outside.
 struct Playing {
   std::optional<Sound> sound;  // what came out of the sound server
   double cpuMsPerMinute = 0;   // its whole process tree
@@ -22,6 +22,10 @@ struct Playing {
 // start playing, listens, then measures it over `seconds`. Nothing when it
 // took no stream within a minute.
 std::optional<Playing> MeasurePlaying(const Child& child, const StreamServer& server, int seconds);
+
+// Ends the player, then waits until the server has seen its stream close, so
+// that the next player's stream is taken for its own.
+void StopPlayer(Child& child, const StreamServer& server);
 
 // "1520 ms/min; PSS ..., RSS ...; 4 processes; sound: 440 Hz, RMS 0.34"
 std::string Describe(const Playing& playing);

@@ -1,11 +1,13 @@
 // Playing: the real tembrel binary, its box ticked, playing a live 128 kbit/s
-// MP3 stream, beside a bare QWebEngineView with Qt's defaults playing the same
-// page from the same server (bench_bare_view), in turns in the same run. CPU
-// time of each whole process tree (the QtWebEngineProcess helpers included)
-// per minute of playing, its memory and processes, and what came out of the
-// sound server.
+// MP3 stream, beside two plain players of the same stream from the same
+// server (GStreamer's playbin in gst-launch-1.0, and mpg123), in turns in the
+// same run. CPU time of each whole process tree per minute of playing, its
+// memory and processes, and what came out of the sound server.
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Bench.h"
@@ -13,6 +15,11 @@
 #include "StreamServer.h"
 
 namespace {
+
+// Tembrel's goals beside the plain GStreamer player.
+constexpr double kGoalCpuOverGStreamer = 2;
+constexpr double kGoalRssMiB = 80;
+constexpr int kGoalProcesses = 1;
 
 struct Runs {
   std::vector<bench::Playing> played;
@@ -46,53 +53,74 @@ struct Runs {
   }
 };
 
+struct Player {
+  std::string name;
+  std::function<std::optional<bench::Child>()> start;
+  Runs runs;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc < 3) {
-    bench::Note("usage: %s <tembrel> <bare view> [seconds] [rounds]", argv[0]);
+  if (argc < 2) {
+    bench::Note("usage: %s <tembrel> [seconds] [rounds]", argv[0]);
     return 2;
   }
-  const int seconds = argc > 3 ? std::atoi(argv[3]) : 60;
-  const int rounds = argc > 4 ? std::atoi(argv[4]) : 3;
+  const int seconds = argc > 2 ? std::atoi(argv[2]) : 60;
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
   StreamServer server;
   if (!server.loadMp3(TEMBREL_SINE_MP3) || !server.listen(bench::kStreamPort)) {
     bench::Note("cannot serve " TEMBREL_SINE_MP3 " on the stream port");
     return 2;
   }
-
-  Runs tembrel, bare;
-  for (int round = 0; round < rounds; ++round) {
-    bench::Note("round %d: tembrel", round + 1);
-    if (std::optional<bench::Child> child = bench::StartTembrelToPlay(argv[1], server)) {
-      tembrel.Add(bench::MeasurePlaying(*child, server, seconds));
-      bench::Stop(*child);
+  const std::string stream = server.url().toString().toStdString();
+  const auto plain = [](const char* program, std::vector<std::string> args) {
+    const std::string path = QStandardPaths::findExecutable(QString::fromUtf8(program)).toStdString();
+    if (path.empty()) {
+      bench::Note("%s is not on PATH", program);
+      std::exit(2);
     }
-    bench::Note("round %d: bare view", round + 1);
-    server.setRootResponse("HTTP/1.0 200 OK");
-    bench::Child child = bench::Spawn(argv[2], {"127.0.0.1", std::to_string(bench::kStreamPort)});
-    bare.Add(bench::MeasurePlaying(child, server, seconds));
-    bench::Stop(child);
-  }
-  if (tembrel.played.empty() || bare.played.empty()) {
-    bench::Row("Playing", "failed", "a player did not take the stream, see the log");
-    return 1;
+    return [path, args = std::move(args)] { return std::optional<bench::Child>(bench::Spawn(path, args)); };
+  };
+
+  std::vector<Player> players{
+      {"tembrel (box ticked)", [&] { return bench::StartTembrelToPlay(argv[1], server); }, {}},
+      {"gst-launch-1.0 playbin", plain("gst-launch-1.0", {"playbin", "uri=" + stream}), {}},
+      {"mpg123 -q", plain("mpg123", {"-q", stream}), {}},
+  };
+  for (int round = 0; round < rounds; ++round) {
+    for (Player& player : players) {
+      bench::Note("round %d: %s", round + 1, player.name.c_str());
+      if (std::optional<bench::Child> child = player.start()) {
+        player.runs.Add(bench::MeasurePlaying(*child, server, seconds));
+        bench::StopPlayer(*child, server);
+      }
+    }
   }
 
-  const auto how = [&](const Runs& runs) {
-    return bench::Format(
-        "median of %zu runs of %d s (%s ms/min); 128 kbit/s MP3 of 440 Hz in real time; whole "
-        "process tree",
-        runs.played.size(), seconds, runs.Figures().c_str());
-  };
-  bench::Row("Playing, tembrel (box ticked)", bench::Describe(tembrel.Typical()), how(tembrel));
-  bench::Row("Playing, bare QWebEngineView", bench::Describe(bare.Typical()),
-             how(bare) + "; Qt's defaults, the same page and server");
-  bench::Row("Playing, tembrel / bare view",
-             bench::Format("CPU %.2f, %s", tembrel.MedianCpu() / bare.MedianCpu(),
-                           bench::Ratios(tembrel.Typical().memory, bare.Typical().memory).c_str()),
-             bench::Format("the two rows above, in turns in the same run; runs without the tone: %d of %zu",
-                           tembrel.silent + bare.silent, tembrel.played.size() + bare.played.size()));
-  return tembrel.silent + bare.silent == 0 ? 0 : 1;
+  int silent = 0;
+  std::size_t played = 0;
+  for (const Player& player : players) {
+    if (player.runs.played.empty()) {
+      bench::Row("Playing, " + player.name, "failed", "it did not take the stream, see the log");
+      return 1;
+    }
+    bench::Row("Playing, " + player.name, bench::Describe(player.runs.Typical()),
+               bench::Format(
+                   "median of %zu runs of %d s (%s ms/min); 128 kbit/s MP3 of 440 Hz in real time; whole process tree",
+                   player.runs.played.size(), seconds, player.runs.Figures().c_str()));
+    silent += player.runs.silent;
+    played += player.runs.played.size();
+  }
+  const Runs& tembrel = players[0].runs;
+  const bench::Memory& memory = tembrel.Typical().memory;
+  bench::Row("Playing, tembrel / gst-launch-1.0",
+             bench::Format("CPU %.2f (goal at most %.0f); RSS %.1f MiB (goal at most %.0f); %d processes (goal %d)",
+                           tembrel.MedianCpu() / players[1].runs.MedianCpu(), kGoalCpuOverGStreamer,
+                           static_cast<double>(memory.rssKiB) / 1024, kGoalRssMiB, memory.processes, kGoalProcesses),
+             bench::Format("tembrel's median CPU over the GStreamer player's (over mpg123's: %.2f), in turns in the "
+                           "same run; runs without the tone: %d of %zu",
+                           tembrel.MedianCpu() / players[2].runs.MedianCpu(), silent, played));
+  return silent == 0 ? 0 : 1;
 }

@@ -52,7 +52,7 @@ if [ -n "${BENCH_REAL_BINARY:-}" ]; then
   run bench_startup "$build/bin/tembrel" "$build/bench/bench_baseline"
   run bench_idle "$build/bin/tembrel" "$build/bench/bench_baseline"
   run bench_on_air "$build/bin/tembrel"
-  run bench_playing "$build/bin/tembrel" "$build/bench/bench_bare_view"
+  run bench_playing "$build/bin/tembrel"
 fi
 run bench_check_latency
 run bench_header_scan

@@ -7,14 +7,15 @@
 #   test      run, a sound server for the player's tests, Xvfb with the X tools and the network tools
 #             of the end-to-end test, clang-format
 #   bench     test's packages too: the benchmarks run the real binary in the same way;
-#             and a sound server, whose null sink they listen to
+#             the sound server's tools, to listen to its null sink; and the plain players
+#             (GStreamer's, mpg123) that play the same stream beside tembrel
 #   clang     build, and clang-14 with its sanitizer and libFuzzer runtimes (llvm-14 for its symbolizer)
 set -eu
 
 build="build-essential cmake ninja-build pkg-config qt6-base-dev liblitehtml-dev libgstreamer1.0-dev libgtest-dev python3"
 run="fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
 test="pulseaudio xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
-bench="pulseaudio pulseaudio-utils"
+bench="pulseaudio-utils gstreamer1.0-tools mpg123"
 clang="clang-14 libclang-rt-14-dev llvm-14"
 
 wanted=$build
