@@ -1,7 +1,8 @@
 #pragma once
 
-#include <litehtml/el_body.h>
 #include <litehtml/litehtml.h>
+// After litehtml.h, without which it does not compile.
+#include <litehtml/el_body.h>
 
 namespace fw::engine {
 
