@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n";
   LoopbackServer stream({.reply = head, .then = Then::StreamForever});
   session.PointAt(stream.Port());
-  // The display counts as on already, so that no player page (and no web
-  // engine taking the same stream) comes into the figure.
+  // The display counts as on already, so that no player page (and no player
+  // taking the same stream) comes into the figure.
   session.Window().LinkOpen = true;
   std::vector<double> bytes;
   for (int i = 0; i < checks; ++i) {

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     return *ms;
   };
-  // The first page loads the web engine's module and starts the engine; the checks after it find it running.
+  // The first page loads the HTML engine's module; the checks after it find it loaded.
   const double first = check(true);
   check(false);
   std::vector<double> on, off;
@@ -42,6 +42,6 @@ int main(int argc, char** argv) {
   bench::Row("Check latency, off to on", figures(on), how + "; includes the page load call");
   bench::Row("Check latency, on to off", figures(off), how);
   bench::Row("Check latency, first on", bench::Format("%.1f ms", first),
-             "the first switch on the air: the web engine's module is loaded and the engine started there");
+             "the first switch on the air: the HTML engine's module is loaded there");
   return 0;
 }

@@ -1,7 +1,7 @@
 // Off the air: the real tembrel binary checking a server that answers 404.
 // Its memory once started, beside that of the Qt Widgets baseline measured
 // the same way; then CPU time over the minute after its first check, and the
-// memory it holds at the end (its web engine has not started).
+// memory it holds at the end (its HTML engine is not loaded).
 #include <QCoreApplication>
 #include <cstdlib>
 
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
              bench::Format("%.1f ms (%.3f%% of a core)", cpu * 1e3, cpu * 100 / seconds),
              bench::Format("real binary, 404 server, over the %d s after its first check (checks in them: %lld)",
                            seconds, static_cast<long long>(checks)));
-  bench::Row(
-      "Memory off the air", bench::Describe(memory),
-      bench::Format("real binary at the end of the run above; processes: %d, engine not started", memory.processes));
+  bench::Row("Memory off the air", bench::Describe(memory),
+             bench::Format("real binary at the end of the run above; processes: %d, HTML engine not loaded",
+                           memory.processes));
   return 0;
 }

@@ -58,7 +58,12 @@ HTMLViewer::~HTMLViewer() = default;
 
 void HTMLViewer::StartEngine() {
   engine_ = CreateHTMLEngine(*_Widget());
-  if (engine_) _Widget()->layout()->addWidget(engine_->View());
+  if (!engine_) return;
+  // Shown and laid out now, not on a later turn of the loop, so that the
+  // first page is laid out at the viewer's size.
+  engine_->View()->show();
+  _Widget()->layout()->addWidget(engine_->View());
+  _Widget()->layout()->activate();
 }
 
 void HTMLViewer::LoadPage(std::string_view source, const Ref<FolderItem>& base) {

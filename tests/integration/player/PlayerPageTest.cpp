@@ -22,9 +22,11 @@ constexpr QRgb kPageBlue = 0xFF6C8EFE;
 using PlayerPage = tembrel::test::PlayerTest;
 
 TEST_F(PlayerPage, ThePageIsTheWindowsBlueWithTheControlsOnTheAudioElementsBox) {
-  GoOnAirWith(StreamServer::Pacing::BurstThenRealTime, false);
+  ASSERT_TRUE(server.listen());
+  PointAt(server.port());
+  window->StreamAvailable();  // the page as the window makes it, with the box clear
   QWidget* view = Engine().View();
-  ASSERT_EQ(view->size(), QSize(553, 74));
+  ASSERT_EQ(view->size(), QSize(553, 74)) << "laid out at the viewer's size from the first page on";
 
   // What the page itself draws: the body's colour everywhere, the fallback sentence nowhere.
   QImage page(view->size(), QImage::Format_RGB32);

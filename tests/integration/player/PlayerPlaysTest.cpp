@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -60,11 +61,15 @@ TEST_F(PlayerPlays, TabReachesEachControlAndSpacePressesIt) {
   GoOnAirWith(StreamServer::Pacing::BurstThenRealTime, false);
   QAbstractButton* play = Button(QStringLiteral("Play"));
   ASSERT_NE(play, nullptr);
+  // The window takes the keyboard first, so that the focus moves only as the keys move it.
+  play->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(play->window()));
   play->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), play);
   std::vector<QString> reached;
   for (int i = 0; i < 2; ++i) {
-    QTest::keyClick(play->window()->focusWidget(), Qt::Key_Tab);
-    reached.push_back(play->window()->focusWidget()->accessibleName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached.push_back(QApplication::focusWidget()->accessibleName());
   }
   EXPECT_EQ(reached, (std::vector<QString>{QStringLiteral("Mute"), QStringLiteral("Volume")}));
 
