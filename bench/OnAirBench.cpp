@@ -4,7 +4,11 @@
 // play), on the air playing (the box ticked), and hidden again after that
 // broadcast. CPU time and memory of its whole process tree in each state.
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Bench.h"
 #include "Playing.h"
@@ -30,6 +34,34 @@ long StreamRequests(const StreamServer& server) {
     if (request.path.split('?').first() == "/listen") ++count;
   }
   return count;
+}
+
+// Off the air, a minute costs a few tens of milliseconds, and one minute
+// differs from the next by about as much: each figure is the median of
+// kCpuWindows windows. Each window starts at a check, so that all hold the
+// same number of checks, each at the same place (a minute taken at any
+// moment holds four or five).
+constexpr int kCpuWindows = 3;
+
+struct OffAirCpu {
+  std::vector<double> windows;  // ms/min, in order
+  double median = NAN;
+  std::string All() const {
+    std::string all;
+    for (double w : windows) all += bench::Format("%s%.1f", all.empty() ? "" : ", ", w);
+    return all;
+  }
+};
+
+// Empty when a check did not come.
+std::optional<OffAirCpu> CpuOffTheAir(const bench::Child& child, StreamServer& server, int seconds) {
+  OffAirCpu cpu;
+  for (int i = 0; i < kCpuWindows; ++i) {
+    if (!bench::AnswerNextCheck(server, "HTTP/1.0 404 Not Found")) return std::nullopt;
+    cpu.windows.push_back(bench::TreeCpuMsPerMinute(child.pid, seconds));
+  }
+  cpu.median = bench::Median(cpu.windows);
+  return cpu;
 }
 
 std::string Figures(double cpuMsPerMinute, const bench::Memory& memory) {
@@ -62,8 +94,8 @@ int main(int argc, char** argv) {
   };
 
   if (!bench::Await([&] { return !server.requests().isEmpty(); }, 30000)) return fail("no check within 30 s");
-  bench::RunFor(3000);
-  const double offCpu = bench::TreeCpuMsPerMinute(child.pid, seconds);
+  const std::optional<OffAirCpu> offCpu = CpuOffTheAir(child, server, seconds);
+  if (!offCpu) return fail("the checks stopped off the air");
   const bench::Memory off = bench::TreeMemory(child.pid);
 
   const long streamRequestsBefore = StreamRequests(server);
@@ -85,13 +117,16 @@ int main(int argc, char** argv) {
   if (!closed) return fail("the hidden player kept its stream for a minute");
   bench::RunFor(kSettleMs);
   const qint64 streamed = server.bytesStreamed();
-  const double hiddenCpu = bench::TreeCpuMsPerMinute(child.pid, seconds);
+  const std::optional<OffAirCpu> hiddenCpu = CpuOffTheAir(child, server, seconds);
+  if (!hiddenCpu) return fail("the checks stopped while hidden");
   const bench::Memory afterwards = bench::TreeMemory(child.pid);
   const qint64 streamedHidden = server.bytesStreamed() - streamed;
   bench::Stop(child);
 
-  bench::Row("Off the air, before a broadcast", Figures(offCpu, off),
-             bench::Format("real binary, 404 server; CPU over %d s from 3 s after its first check", seconds));
+  bench::Row("Off the air, before a broadcast", Figures(offCpu->median, off),
+             bench::Format("real binary, 404 server; CPU: median of %d windows of %d s from a check (%s ms/min), "
+                           "from its second check on",
+                           kCpuWindows, seconds, offCpu->All().c_str()));
   bench::Row("On the air, box clear",
              bench::Format("%s; stream requests %ld (goal 0); RSS %.1f MiB (goal at most %.0f)",
                            Figures(clearCpu, clear).c_str(), clearStreamRequests, MiB(clear.rssKiB), kGoalClearRssMiB),
@@ -101,16 +136,17 @@ int main(int argc, char** argv) {
   bench::Row("On the air, playing", bench::Describe(*playing),
              bench::Format("box ticked, the next broadcast; CPU over %d s from %d s after the player took the stream",
                            seconds, kSettleMs / 1000));
-  bench::Row("Hidden after that broadcast",
-             bench::Format("%s; stream closed in %.2f s (goal within %.0f s)", Figures(hiddenCpu, afterwards).c_str(),
-                           bench::Milliseconds(*closed - hidden) / 1000, kGoalClosedSeconds),
-             bench::Format("404 server; the stream closed after the check that hid the player; CPU over %d s from "
-                           "%d s later; bytes streamed in them: %lld",
-                           seconds, kSettleMs / 1000, static_cast<long long>(streamedHidden)));
   bench::Row(
-      "Hidden after a broadcast / before",
-      bench::Format("CPU %+.1f ms/min (goal at most %+.0f); RSS %+.1f MiB (goal at most %+.0f)", hiddenCpu - offCpu,
-                    kGoalHiddenCpuMsPerMinute, MiB(afterwards.rssKiB - off.rssKiB), kGoalHiddenRssMiB),
-      bench::Format("the two rows of this run; %s", bench::Ratios(afterwards, off).c_str()));
+      "Hidden after that broadcast",
+      bench::Format("%s; stream closed in %.2f s (goal within %.0f s)", Figures(hiddenCpu->median, afterwards).c_str(),
+                    bench::Milliseconds(*closed - hidden) / 1000, kGoalClosedSeconds),
+      bench::Format("404 server; the stream closed after the check that hid the player; CPU as before the "
+                    "broadcast (%s ms/min), from the first check %d s later; bytes streamed from then: %lld",
+                    hiddenCpu->All().c_str(), kSettleMs / 1000, static_cast<long long>(streamedHidden)));
+  bench::Row("Hidden after a broadcast / before",
+             bench::Format("CPU %+.1f ms/min (goal at most %+.0f); RSS %+.1f MiB (goal at most %+.0f)",
+                           hiddenCpu->median - offCpu->median, kGoalHiddenCpuMsPerMinute,
+                           MiB(afterwards.rssKiB - off.rssKiB), kGoalHiddenRssMiB),
+             bench::Format("the two rows of this run; %s", bench::Ratios(afterwards, off).c_str()));
   return bench::Hears(playing->sound, 440) ? 0 : 1;
 }
