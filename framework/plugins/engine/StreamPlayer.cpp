@@ -174,7 +174,7 @@ void StreamPlayer::Handle(std::uint64_t pipeline, void* data) {
       End(state, why);
       break;
     }
-    case GST_MESSAGE_EOS: End(State::Ended, ""); break;
+    case GST_MESSAGE_EOS: End(State::Ended, "the stream ended"); break;
     case GST_MESSAGE_BUFFERING: {
       // A network stream waits while its buffer fills, and plays on once it is full.
       gint percent = 0;
@@ -195,10 +195,8 @@ void StreamPlayer::Handle(std::uint64_t pipeline, void* data) {
 
 void StreamPlayer::End(State state, const std::string& why) {
   pipeline_.reset();
-  if (!why.empty()) {
-    std::fprintf(stderr, "HTMLViewer: audio %s: %s\n", uri_.c_str(), why.c_str());
-    std::fflush(stderr);
-  }
+  std::fprintf(stderr, "HTMLViewer: audio %s: %s\n", uri_.c_str(), why.c_str());
+  std::fflush(stderr);
   Set(state);
 }
 
