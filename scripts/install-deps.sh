@@ -4,18 +4,17 @@
 #   build     compiler, CMake, Ninja, Qt, litehtml, GStreamer's headers and GoogleTest (the tests
 #             are configured with the rest)
 #   run       build, a font for the window, and GStreamer's plugins that fetch, decode and play the stream
-#   test      run, a sound server for the player's tests, Xvfb with the X tools and the network tools
-#             of the end-to-end test, clang-format
-#   bench     test's packages too: the benchmarks run the real binary in the same way;
-#             the sound server's tools, to listen to its null sink; and the plain players
-#             (GStreamer's, mpg123) that play the same stream beside tembrel
+#   test      run, a sound server for the player's tests with its tools to listen to its null sink,
+#             Xvfb with the X tools and the network tools of the end-to-end test, clang-format
+#   bench     test's packages too: the benchmarks run the real binary in the same way; and the
+#             plain players (GStreamer's, mpg123) that play the same stream beside tembrel
 #   clang     build, and clang-14 with its sanitizer and libFuzzer runtimes (llvm-14 for its symbolizer)
 set -eu
 
 build="build-essential cmake ninja-build pkg-config qt6-base-dev liblitehtml-dev libgstreamer1.0-dev libgtest-dev python3"
 run="fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-test="pulseaudio xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
-bench="pulseaudio-utils gstreamer1.0-tools mpg123"
+test="pulseaudio pulseaudio-utils xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
+bench="gstreamer1.0-tools mpg123"
 clang="clang-14 libclang-rt-14-dev llvm-14"
 
 wanted=$build

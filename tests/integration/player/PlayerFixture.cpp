@@ -1,12 +1,14 @@
 #include "PlayerFixture.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QWidget>
 #include <algorithm>
 
 #include "EventLoop.h"
 #include "plugins/HTMLViewer.h"
 #include "ui/CheckBox.h"
+#include "ui/FolderItem.h"
 
 namespace tembrel::test {
 
@@ -27,19 +29,26 @@ void PlayerTest::GoOnAirWith(StreamServer::Pacing pacing, bool startPlaying) {
   ASSERT_NE(window->htm_AudioPlayer()->_Engine(), nullptr);
 }
 
+void PlayerTest::ShowPage(const std::string& body) {
+  fw::HTMLViewer& viewer = *window->htm_AudioPlayer();
+  viewer.SetVisible(true);
+  viewer.LoadPage("<html><body>" + body + "</body></html>", fw::GetTemporaryFolderItem());
+}
+
 fw::HTMLEngine& PlayerTest::Engine() { return *window->htm_AudioPlayer()->_Engine(); }
 
 void PlayerTest::ExpectPlaying() {
   ASSERT_TRUE(RunUntil([&] { return Audio().playing; }, kPlayerWatchdogMs)) << "state: " << Audio().state;
   EXPECT_TRUE(RunUntil([&] { return Audio().state != "0:00"; }, kPlayerWatchdogMs)) << "its time moves on";
   EXPECT_TRUE(Audio().holdsStream);
+  EXPECT_TRUE(ShowsIcon(QStringLiteral("Pause"), QStyle::SP_MediaPause)) << "pause is offered";
 }
 
 void PlayerTest::ExpectStoppedWith(const std::string& why) {
   EXPECT_TRUE(RunUntil([&] { return Audio().state == why; }, kPlayerWatchdogMs)) << "state: " << Audio().state;
   EXPECT_FALSE(Audio().playing);
   EXPECT_FALSE(Audio().holdsStream);
-  EXPECT_NE(Button(QStringLiteral("Play")), nullptr) << "play is offered again";
+  EXPECT_TRUE(ShowsIcon(QStringLiteral("Play"), QStyle::SP_MediaPlay)) << "play is offered again";
 }
 
 QAbstractButton* PlayerTest::Button(const QString& name) {
@@ -47,6 +56,12 @@ QAbstractButton* PlayerTest::Button(const QString& name) {
   const auto it = std::find_if(buttons.begin(), buttons.end(),
                                [&](const QAbstractButton* b) { return b->accessibleName() == name; });
   return it == buttons.end() ? nullptr : *it;
+}
+
+bool PlayerTest::ShowsIcon(const QString& name, QStyle::StandardPixmap icon) {
+  const QAbstractButton* button = Button(name);
+  const QSize size = button ? button->iconSize() : QSize();
+  return button && button->icon().pixmap(size).toImage() == button->style()->standardIcon(icon).pixmap(size).toImage();
 }
 
 void PlayerTest::Press(const QString& name) {

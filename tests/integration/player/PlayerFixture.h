@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStyle>
 #include <memory>
+#include <string>
 
 #include "MonitorFixture.h"
 #include "SoundServer.h"
@@ -24,6 +26,8 @@ class PlayerTest : public MonitorTest {
 
   // Serves "/" with 200 and the stream at /listen, and lets a check find it.
   void GoOnAirWith(StreamServer::Pacing pacing, bool startPlaying);
+  // Shows the viewer with a page whose body is `body`, as a page of another site would lay out its player.
+  void ShowPage(const std::string& body);
   fw::HTMLEngine& Engine();
   fw::AudioProbe Audio() { return Engine().Audio(); }
   // Waits until the player plays and the time it shows has moved on.
@@ -32,6 +36,8 @@ class PlayerTest : public MonitorTest {
   void ExpectStoppedWith(const std::string& why);
   // The controls' button of that accessible name ("Play", "Pause", "Mute").
   QAbstractButton* Button(const QString& name);
+  // Whether the button of that name is there and draws the style's `icon`, as the user sees it.
+  bool ShowsIcon(const QString& name, QStyle::StandardPixmap icon);
   void Press(const QString& name);
   // Requests for the stream that `server` has had.
   static int StreamRequests(const StreamServer& server);

@@ -8,8 +8,6 @@
 #include "EventLoop.h"
 #include "LoopbackServer.h"
 #include "PlayerFixture.h"
-#include "plugins/HTMLViewer.h"
-#include "ui/FolderItem.h"
 
 namespace {
 
@@ -45,6 +43,25 @@ TEST_F(PlayerPage, ThePageIsTheWindowsBlueWithTheControlsOnTheAudioElementsBox) 
   EXPECT_EQ(shown.pixel(276, 64), kPageBlue) << "below the controls";
 }
 
+// The controls follow the element's box wherever a page lays it out: after
+// the body's margin, at its own size or at its style's size and place.
+TEST_F(PlayerPage, TheControlsSitOnTheElementsBoxWhereverThePageLaysItOut) {
+  const struct {
+    std::string body;
+    QRect box;
+  } cases[] = {
+      {"<audio controls></audio>", QRect(8, 8, 300, 54)},
+      {"<audio controls style=\"margin-left:30px;width:50%;height:20px\"></audio>", QRect(38, 8, 268, 20)},
+      {"<audio controls style=\"position:absolute;left:30px;top:20px;width:100px\"></audio>", QRect(30, 20, 100, 54)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    ShowPage(c.body);
+    ASSERT_NE(Button(QStringLiteral("Play")), nullptr);
+    EXPECT_EQ(Button(QStringLiteral("Play"))->parentWidget()->geometry(), c.box);
+  }
+}
+
 // Only an http: source of a type that can be played is fetched, never
 // anything else the page names.
 TEST_F(PlayerPage, WhatCannotBePlayedIsNotFetched) {
@@ -61,23 +78,18 @@ TEST_F(PlayerPage, WhatCannotBePlayedIsNotFetched) {
       {R"(<source src="listen" type="audio/mpeg">)", "Not supported"},  // relative to a local file
       {R"(<source src=")" + https + R"(" type="audio/mpeg">)", "Not supported"},
   };
-  fw::HTMLViewer& viewer = *window->htm_AudioPlayer();
-  viewer.SetVisible(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sources);
-    viewer.LoadPage("<html><body><audio controls autoplay>" + c.sources + "</audio></body></html>",
-                    fw::GetTemporaryFolderItem());
+    ShowPage("<audio controls autoplay>" + c.sources + "</audio>");
     EXPECT_EQ(Audio().state, c.state);
     EXPECT_FALSE(Audio().holdsStream);
   }
   tembrel::test::RunFor(500);
   EXPECT_TRUE(server.requests().isEmpty());
 
-  // Of several sources, the first that can be played.
-  viewer.LoadPage("<html><body><audio controls autoplay><source src=\"" + stream +
-                      "?a\" type=\"video/x-no-such-type\"><source src=\"" + stream +
-                      "\" type=\"audio/mpeg\"></audio></body></html>",
-                  fw::GetTemporaryFolderItem());
+  // Of several sources, the first that can be played, and no other.
+  ShowPage("<audio controls autoplay><source src=\"" + stream + "?a\" type=\"video/x-no-such-type\"><source src=\"" +
+           stream + "\" type=\"audio/mpeg\"><source src=\"" + stream + "?b\" type=\"audio/mpeg\"></audio>");
   ExpectPlaying();
   EXPECT_EQ(Audio().source, stream);
   EXPECT_EQ(StreamRequests(server), 1);
@@ -88,11 +100,8 @@ TEST_F(PlayerPage, ARedirectIsNotFollowed) {
   ASSERT_TRUE(server.listen());
   LoopbackServer redirect({.reply = "HTTP/1.0 302 Found\r\nLocation: " + server.url().toString().toStdString() +
                                     "\r\nContent-Length: 0\r\n\r\n"});
-  fw::HTMLViewer& viewer = *window->htm_AudioPlayer();
-  viewer.SetVisible(true);
-  viewer.LoadPage("<html><body><audio controls autoplay><source src=\"http://127.0.0.1:" +
-                      std::to_string(redirect.Port()) + "/listen\" type=\"audio/mpeg\"></audio></body></html>",
-                  fw::GetTemporaryFolderItem());
+  ShowPage("<audio controls autoplay><source src=\"http://127.0.0.1:" + std::to_string(redirect.Port()) +
+           "/listen\" type=\"audio/mpeg\"></audio>");
   ExpectStoppedWith("No stream");
   EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -124,9 +126,11 @@ TEST_F(PlayerPlays, BackOnTheAirOnlyTheNewPageAsksForTheStream) {
   next.setRootResponse("HTTP/1.0 200 OK");
   ASSERT_TRUE(next.listen());
   PointAt(next.port());
-  RunNextCheck();
+  window->StreamAvailable();  // as the next check finds it, with no turn of the loop before the page is looked at
   ASSERT_TRUE(window->LinkOpen);
+  const QPointer<QSlider> volume = Engine().View()->findChild<QSlider*>();
   ExpectPlaying();
+  EXPECT_FALSE(volume.isNull()) << "the page was loaded again";
   EXPECT_EQ(StreamRequests(next), 1);
   EXPECT_EQ(StreamRequests(server), 1) << "the old page came back to life";
 }

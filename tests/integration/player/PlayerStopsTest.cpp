@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
+#include <string>
 
 #include "EventLoop.h"
+#include "LoopbackServer.h"
 #include "PlayerFixture.h"
 #include "StandardErrorCapture.h"
 #include "ui/CheckBox.h"
@@ -10,8 +13,11 @@
 namespace {
 
 using tembrel::test::kPlayerWatchdogMs;
+using tembrel::test::LoopbackServer;
 using tembrel::test::RunUntil;
 using tembrel::test::StandardErrorCapture;
+
+int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 // A stream that cannot be played stops the player with a word in its
 // controls and one line on standard error; pressing play tries again.
@@ -26,7 +32,7 @@ TEST_F(PlayerStops, ARefusedStreamSaysSoAndPlayTriesAgain) {
     Press(QStringLiteral("Play"));
     ExpectStoppedWith("No stream");
     const std::string text = standardError.Text();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(Lines(text), 1) << text;
     EXPECT_NE(text.find("/listen"), std::string::npos) << "which stream: " << text;
   }
   ASSERT_TRUE(server.listen(port));
@@ -47,6 +53,21 @@ TEST_F(PlayerStops, AStreamThatBreaksOffSaysSoAndPlayTriesAgain) {
   ExpectPlaying();
 }
 
+TEST_F(PlayerStops, AStreamThatEndsInOrderSaysSoWithOneLine) {
+  QFile tone(TEMBREL_TONE_MP3);
+  ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+  // Two seconds of the tone, then the server closes the connection in order.
+  LoopbackServer finite(
+      {.reply = "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n" + tone.read(16000).toStdString()});
+  StandardErrorCapture standardError;
+  ShowPage("<audio controls autoplay><source src=\"http://127.0.0.1:" + std::to_string(finite.Port()) +
+           "/listen\" type=\"audio/mpeg\"></audio>");
+  ExpectStoppedWith("Stream ended");
+  const std::string text = standardError.Text();
+  EXPECT_EQ(Lines(text), 1) << text;
+  EXPECT_EQ(finite.Connections(), 1);
+}
+
 TEST_F(PlayerStops, WhatIsNotAudioIsNotPlayed) {
   server.setMp3Data(QByteArray("<html><body>").append(QByteArray("Not a sound. ").repeated(2000)), 128);
   server.setRootResponse("HTTP/1.0 200 OK");
@@ -57,6 +78,13 @@ TEST_F(PlayerStops, WhatIsNotAudioIsNotPlayed) {
   ASSERT_TRUE(window->LinkOpen);
   ExpectStoppedWith("Not audio");
   EXPECT_EQ(server.activeStreams(), 0);
+}
+
+TEST_F(PlayerStops, ASoundOutputThatGoesAwayWhilePlayingSaysSo) {
+  GoOnAirWith(StreamServer::Pacing::BurstThenRealTime, true);
+  ExpectPlaying();
+  sound.Stop();
+  ExpectStoppedWith("No sound output");
 }
 
 TEST_F(PlayerStops, WithNoSoundServerItSaysSoAndFetchesNothing) {
