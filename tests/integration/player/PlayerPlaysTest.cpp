@@ -16,6 +16,7 @@
 #include "RuntimeSession.h"
 #include "plugins/HTMLViewer.h"
 #include "runtime/Runtime.h"
+#include "ui/MenuDispatch.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ TEST_F(PlayerPlays, TabReachesEachControlAndSpacePressesIt) {
 
   QTest::keyClick(play, Qt::Key_Space);
   ExpectPlaying();
+
+  // Nothing on the page can be selected or edited: the Edit items leave the focused control as it is.
+  const auto* volume = qobject_cast<const QSlider*>(QApplication::focusWidget());
+  ASSERT_NE(volume, nullptr);
+  for (const char* item : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll", "EditUndo"}) {
+    fw::DispatchMenuCommand(item);
+    EXPECT_EQ(volume->value(), volume->maximum()) << item;
+  }
+  EXPECT_TRUE(Audio().playing);
 }
 
 // The player runs in this process, and plays: nothing of it may take over
