@@ -24,7 +24,10 @@ class Display:
 
     def __init__(self, timeout=15):
         read_end, write_end = os.pipe()
-        self._process = spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+        # -noreset: a program that closes its last connection and opens a new
+        # one (a test that ends the application and starts it again) would
+        # otherwise find the server in the middle of its reset.
+        self._process = spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
                                "-screen", "0", "1024x768x24"],
                               pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -25,6 +25,7 @@ TEST_F(PlayerSound, MuteAndVolumeActOnWhatIsHeard) {
   ASSERT_TRUE(heard.Started());
   GoOnAirWith(StreamServer::Pacing::BurstThenRealTime, true);
   ASSERT_TRUE(RunUntil([&] { return heard.Level() > kAudible; }, kPlayerWatchdogMs)) << "heard " << heard.Level();
+  tembrel::test::RunFor(1000);  // the recorder's window then holds the stream at full volume only
   const int full = heard.Level();
 
   Press(QStringLiteral("Mute"));

@@ -77,7 +77,7 @@ TEST_F(PlayerStops, WhatIsNotAudioIsNotPlayed) {
   RunNextCheck();
   ASSERT_TRUE(window->LinkOpen);
   ExpectStoppedWith("Not audio");
-  EXPECT_EQ(server.activeStreams(), 0);
+  EXPECT_TRUE(RunUntil([&] { return server.activeStreams() == 0; }, kPlayerWatchdogMs)) << "its connection stays";
 }
 
 TEST_F(PlayerStops, ASoundOutputThatGoesAwayWhilePlayingSaysSo) {
