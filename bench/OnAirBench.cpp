@@ -4,7 +4,6 @@
 // play), on the air playing (the box ticked), and hidden again after that
 // broadcast. CPU time and memory of its whole process tree in each state.
 #include <QCoreApplication>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -45,7 +44,7 @@ constexpr int kCpuWindows = 3;
 
 struct OffAirCpu {
   std::vector<double> windows;  // ms/min, in order
-  double median = NAN;
+  double Median() const { return bench::Median(windows); }
   std::string All() const {
     std::string all;
     for (double w : windows) all += bench::Format("%s%.1f", all.empty() ? "" : ", ", w);
@@ -60,7 +59,6 @@ std::optional<OffAirCpu> CpuOffTheAir(const bench::Child& child, StreamServer& s
     if (!bench::AnswerNextCheck(server, "HTTP/1.0 404 Not Found")) return std::nullopt;
     cpu.windows.push_back(bench::TreeCpuMsPerMinute(child.pid, seconds));
   }
-  cpu.median = bench::Median(cpu.windows);
   return cpu;
 }
 
@@ -123,7 +121,7 @@ int main(int argc, char** argv) {
   const qint64 streamedHidden = server.bytesStreamed() - streamed;
   bench::Stop(child);
 
-  bench::Row("Off the air, before a broadcast", Figures(offCpu->median, off),
+  bench::Row("Off the air, before a broadcast", Figures(offCpu->Median(), off),
              bench::Format("real binary, 404 server; CPU: median of %d windows of %d s from a check (%s ms/min), "
                            "from its second check on",
                            kCpuWindows, seconds, offCpu->All().c_str()));
@@ -136,16 +134,16 @@ int main(int argc, char** argv) {
   bench::Row("On the air, playing", bench::Describe(*playing),
              bench::Format("box ticked, the next broadcast; CPU over %d s from %d s after the player took the stream",
                            seconds, kSettleMs / 1000));
-  bench::Row(
-      "Hidden after that broadcast",
-      bench::Format("%s; stream closed in %.2f s (goal within %.0f s)", Figures(hiddenCpu->median, afterwards).c_str(),
-                    bench::Milliseconds(*closed - hidden) / 1000, kGoalClosedSeconds),
-      bench::Format("404 server; the stream closed after the check that hid the player; CPU as before the "
-                    "broadcast (%s ms/min), from the first check %d s later; bytes streamed from then: %lld",
-                    hiddenCpu->All().c_str(), kSettleMs / 1000, static_cast<long long>(streamedHidden)));
+  bench::Row("Hidden after that broadcast",
+             bench::Format("%s; stream closed in %.2f s (goal within %.0f s)",
+                           Figures(hiddenCpu->Median(), afterwards).c_str(),
+                           bench::Milliseconds(*closed - hidden) / 1000, kGoalClosedSeconds),
+             bench::Format("404 server; the stream closed after the check that hid the player; CPU as before the "
+                           "broadcast (%s ms/min), from the first check %d s later; bytes streamed from then: %lld",
+                           hiddenCpu->All().c_str(), kSettleMs / 1000, static_cast<long long>(streamedHidden)));
   bench::Row("Hidden after a broadcast / before",
              bench::Format("CPU %+.1f ms/min (goal at most %+.0f); RSS %+.1f MiB (goal at most %+.0f)",
-                           hiddenCpu->median - offCpu->median, kGoalHiddenCpuMsPerMinute,
+                           hiddenCpu->Median() - offCpu->Median(), kGoalHiddenCpuMsPerMinute,
                            MiB(afterwards.rssKiB - off.rssKiB), kGoalHiddenRssMiB),
              bench::Format("the two rows of this run; %s", bench::Ratios(afterwards, off).c_str()));
   return bench::Hears(playing->sound, 440) ? 0 : 1;
