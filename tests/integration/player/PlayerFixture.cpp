@@ -35,6 +35,11 @@ void PlayerTest::ShowPage(const std::string& body) {
   viewer.LoadPage("<html><body>" + body + "</body></html>", fw::GetTemporaryFolderItem());
 }
 
+void PlayerTest::ShowStreamOnPort(std::uint16_t port) {
+  ShowPage("<audio controls autoplay><source src=\"http://127.0.0.1:" + std::to_string(port) +
+           "/listen\" type=\"audio/mpeg\"></audio>");
+}
+
 fw::HTMLEngine& PlayerTest::Engine() { return *window->htm_AudioPlayer()->_Engine(); }
 
 void PlayerTest::ExpectPlaying() {
@@ -69,6 +74,8 @@ void PlayerTest::Press(const QString& name) {
   ASSERT_NE(button, nullptr) << name.toStdString();
   button->click();
 }
+
+QSlider* PlayerTest::Volume() { return Engine().View()->findChild<QSlider*>(); }
 
 int PlayerTest::StreamRequests(const StreamServer& s) {
   const QList<StreamServer::Request> requests = s.requests();

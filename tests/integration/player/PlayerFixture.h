@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSlider>
 #include <QString>
 #include <QStyle>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,8 @@ class PlayerTest : public MonitorTest {
   void GoOnAirWith(StreamServer::Pacing pacing, bool startPlaying);
   // Shows the viewer with a page whose body is `body`, as a page of another site would lay out its player.
   void ShowPage(const std::string& body);
+  // Shows a page whose audio element plays at once the MP3 stream at /listen on loopback `port`.
+  void ShowStreamOnPort(std::uint16_t port);
   fw::HTMLEngine& Engine();
   fw::AudioProbe Audio() { return Engine().Audio(); }
   // Waits until the player plays and the time it shows has moved on.
@@ -39,6 +43,8 @@ class PlayerTest : public MonitorTest {
   // Whether the button of that name is there and draws the style's `icon`, as the user sees it.
   bool ShowsIcon(const QString& name, QStyle::StandardPixmap icon);
   void Press(const QString& name);
+  // The controls' volume slider, or nullptr.
+  QSlider* Volume();
   // Requests for the stream that `server` has had.
   static int StreamRequests(const StreamServer& server);
 

@@ -100,8 +100,7 @@ TEST_F(PlayerPage, ARedirectIsNotFollowed) {
   ASSERT_TRUE(server.listen());
   LoopbackServer redirect({.reply = "HTTP/1.0 302 Found\r\nLocation: " + server.url().toString().toStdString() +
                                     "\r\nContent-Length: 0\r\n\r\n"});
-  ShowPage("<audio controls autoplay><source src=\"http://127.0.0.1:" + std::to_string(redirect.Port()) +
-           "/listen\" type=\"audio/mpeg\"></audio>");
+  ShowStreamOnPort(redirect.Port());
   ExpectStoppedWith("No stream");
   EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -138,7 +138,7 @@ TEST_F(PlayerPlays, BackOnTheAirOnlyTheNewPageAsksForTheStream) {
   PointAt(next.port());
   window->StreamAvailable();  // as the next check finds it, with no turn of the loop before the page is looked at
   ASSERT_TRUE(window->LinkOpen);
-  const QPointer<QSlider> volume = Engine().View()->findChild<QSlider*>();
+  const QPointer<QSlider> volume = Volume();
   ExpectPlaying();
   EXPECT_FALSE(volume.isNull()) << "the page was loaded again";
   EXPECT_EQ(StreamRequests(next), 1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QSlider>
-#include <QWidget>
 
 #include "EventLoop.h"
 #include "PlayerFixture.h"
@@ -36,7 +35,7 @@ TEST_F(PlayerSound, MuteAndVolumeActOnWhatIsHeard) {
   EXPECT_TRUE(RunUntil([&] { return heard.Level() > kAudible; }, kPlayerWatchdogMs))
       << "unmuted, heard " << heard.Level();
 
-  auto* volume = Engine().View()->findChild<QSlider*>();
+  QSlider* volume = Volume();
   ASSERT_NE(volume, nullptr);
   volume->setValue(volume->maximum() / 2);
   EXPECT_TRUE(RunUntil([&] { return heard.Level() > full * 0.35 && heard.Level() < full * 0.65; }, kPlayerWatchdogMs))

@@ -60,8 +60,7 @@ TEST_F(PlayerStops, AStreamThatEndsInOrderSaysSoWithOneLine) {
   LoopbackServer finite(
       {.reply = "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n" + tone.read(16000).toStdString()});
   StandardErrorCapture standardError;
-  ShowPage("<audio controls autoplay><source src=\"http://127.0.0.1:" + std::to_string(finite.Port()) +
-           "/listen\" type=\"audio/mpeg\"></audio>");
+  ShowStreamOnPort(finite.Port());
   ExpectStoppedWith("Stream ended");
   const std::string text = standardError.Text();
   EXPECT_EQ(Lines(text), 1) << text;
