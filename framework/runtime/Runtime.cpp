@@ -29,6 +29,15 @@ struct RuntimeState {
   UnhandledExceptionObserver observer = nullptr;
   int exitStatus = 0;
   bool quitRequested = false;
+  bool running = false;
+
+  ~RuntimeState() {
+    // A process that exits from inside the event loop (Qt's xcb plug-in does,
+    // when the X server goes away) must not destroy the application object
+    // under the loop that is still on the stack: it goes with the process, as
+    // an application object on main's stack would.
+    if (running) static_cast<void>(qtApp.release());
+  }
 };
 
 RuntimeState& State() {
@@ -102,7 +111,9 @@ void _RunFrameworkInitialization(void (*lateStartup)()) { lateStartup(); }
 void _RuntimeRun() {
   RuntimeState& s = State();
   if (s.quitRequested || !QCoreApplication::instance()) return;
+  s.running = true;
   QCoreApplication::exec();
+  s.running = false;
 }
 
 void Quit(int code) {

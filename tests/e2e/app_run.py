@@ -55,10 +55,14 @@ class Run:
         self.say(f"window {self.window.id} on {self.display.name}")
 
     def start_on_the_air(self, *args, **kwargs):
-        """Starts the application, waits until it is on the air, and plays: the player takes the stream."""
+        """Starts the application, waits until it is on the air, and plays: the
+        player takes the stream, and its page is a temporary file that the
+        application must remove whichever way it ends."""
         self.start(*args, **kwargs)
         self.find_window()
         self.wait_for("on the air", lambda: self.window.state() == (LIGHT_ON, True), PERIOD_S + SLACK_S)
+        if not self.temporary_files():
+            raise Failure("no temporary file for the player page")
         self.press_play()
 
     def press_play(self):
@@ -90,18 +94,22 @@ class Run:
     def temporary_files(self):
         return [name for name in os.listdir(self.private) if name.startswith("tembrel-")]
 
-    def expect_clean_exit(self, how):
-        """The application ends within QUIT_S with status 0, as File > Quit ends it, and leaves no temporary file."""
+    def expect_exit(self, how, expected_status):
+        """The application ends within QUIT_S with `expected_status` and leaves no temporary file."""
         try:
             status = self.app.wait(QUIT_S)
         except subprocess.TimeoutExpired:
             raise Failure(f"{how}: still running after {QUIT_S} s") from None
-        if status != 0:
-            raise Failure(f"{how}: exit status {status}")
+        if status != expected_status:
+            raise Failure(f"{how}: exit status {status}, not {expected_status}")
         left = self.temporary_files()
         if left:
             raise Failure(f"{how}: temporary files left behind: {left}")
-        self.say(f"{how}: exit status 0, no temporary file left")
+        self.say(f"{how}: exit status {status}, no temporary file left")
+
+    def expect_clean_exit(self, how):
+        """The application ends as File > Quit ends it: status 0."""
+        self.expect_exit(how, 0)
 
     def quit_with_ctrl_q(self):
         self.window.press("ctrl+q")

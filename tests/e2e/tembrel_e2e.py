@@ -139,10 +139,28 @@ def quit_signal(number):
 
     def scenario(run):
         run.start_on_the_air()
-        if not run.temporary_files():
-            raise Failure("no temporary file for the player page")
         run.app.send_signal(number)
         run.expect_clean_exit(number.name)
+
+    return scenario
+
+
+def display_gone(on_the_air):
+    """The X server going away ends the application as it ends any Qt
+    application: Qt's message and status 1, and no temporary file left."""
+
+    def scenario(run):
+        if on_the_air:
+            run.start_on_the_air()
+        else:
+            run.server.set_mode(404)
+            run.start()
+            run.find_window()
+            run.wait_for("the first check answered", lambda: run.server.check_count() == 1, PERIOD_S + SLACK_S)
+        run.display.close()
+        run.expect_exit("the display gone", 1)
+        if "The X11 connection broke" not in run.app_output():
+            raise Failure("the display gone: no word from Qt of the broken connection")
 
     return scenario
 
@@ -167,6 +185,8 @@ SCENARIOS = {
     "sigint": (quit_signal(signal.SIGINT), 60),
     "sighup": (quit_signal(signal.SIGHUP), 60),
     "ignored_sighup": (ignored_sighup, 60),
+    "display_gone_off_the_air": (display_gone(False), 60),
+    "display_gone_on_the_air": (display_gone(True), 60),
 }
 
 
