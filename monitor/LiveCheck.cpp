@@ -1,3 +1,4 @@
+#include "CheckEnding.h"
 #include "net/HTTPSocket.h"
 #include "net/InternetHeaders.h"
 #include "net/TCPSocket.h"
@@ -66,31 +67,35 @@ void win_MainWindow::skt_TestOnlineSocket_Connected(fw::Ref<fw::TCPSocket>) {
 }
 
 void win_MainWindow::skt_TestOnlineSocket_Error(fw::Ref<fw::TCPSocket>) {
-  if (fw::Deref(skt_TestOnlineSocket()).IsConnected()) fw::Deref(skt_TestOnlineSocket()).Close();
-  fw::Deref(tmr_LiveCheckTimer()).SetMode(fw::Timer::ModeSingle);
-  fw::Deref(tmr_LiveCheckTimer()).SetEnabled(true);
+  EndLiveCheck(*this, [&] {
+    if (fw::Deref(skt_TestOnlineSocket()).IsConnected()) fw::Deref(skt_TestOnlineSocket()).Close();
+  });
 }
 
 void win_MainWindow::HTTPHeadersRx(fw::Ref<fw::HTTPSocket> sender, fw::Ref<fw::InternetHeaders>,
                                    std::int64_t httpStatusCode) {
-  requestTimeLimit_.Stop();
-  DetachHandlers(SharedAs<win_MainWindow>(), HTTPGetSocket);
-  fw::Deref(sender).Disconnect();
-  fw::Deref(HTTPGetSocket).Close();
-  HTTPGetSocket = nullptr;
-  if (httpStatusCode == 200) {
-    StreamAvailable();
-  } else {
-    StreamNotAvailable();
-  }
+  EndLiveCheck(*this, [&] {
+    requestTimeLimit_.Stop();
+    DetachHandlers(SharedAs<win_MainWindow>(), HTTPGetSocket);
+    fw::Deref(sender).Disconnect();
+    fw::Deref(HTTPGetSocket).Close();
+    HTTPGetSocket = nullptr;
+    if (httpStatusCode == 200) {
+      StreamAvailable();
+    } else {
+      StreamNotAvailable();
+    }
+  });
 }
 
 void win_MainWindow::HTTPGetError(fw::Ref<fw::HTTPSocket>, std::int64_t) {
-  requestTimeLimit_.Stop();
-  DetachHandlers(SharedAs<win_MainWindow>(), HTTPGetSocket);
-  fw::Deref(HTTPGetSocket).Close();
-  HTTPGetSocket = nullptr;
-  StreamNotAvailable();
+  EndLiveCheck(*this, [&] {
+    requestTimeLimit_.Stop();
+    DetachHandlers(SharedAs<win_MainWindow>(), HTTPGetSocket);
+    fw::Deref(HTTPGetSocket).Close();
+    HTTPGetSocket = nullptr;
+    StreamNotAvailable();
+  });
 }
 
 // A server that accepts the request and never completes its answer would
@@ -101,4 +106,9 @@ void win_MainWindow::RequestTimeLimitReached() {
 }
 
 // No answer can come any more: the check ends at once, as at the time limit.
-void win_MainWindow::RequestEndedEarly() { HTTPGetError(HTTPGetSocket, fw::Deref(HTTPGetSocket).LastErrorCode()); }
+void win_MainWindow::RequestEndedEarly() {
+  EndLiveCheck(*this, [&] {
+    requestTimeLimit_.Stop();
+    HTTPGetError(HTTPGetSocket, fw::Deref(HTTPGetSocket).LastErrorCode());
+  });
+}

@@ -6,6 +6,7 @@
 #include "LoopbackServer.h"
 #include "MonitorFixture.h"
 #include "RawListeners.h"
+#include "StandardErrorCapture.h"
 #include "net/HTTPSocket.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLViewer.h"
@@ -177,38 +178,73 @@ TEST_F(LiveCheck, ARequestWhoseConnectionEndsBeforeItsHeadersEndsAtOnce) {
   }
 }
 
+// The ways a request whose answer has begun can end.
+enum class RequestEnd { Headers, TimeLimit, ConnectionEnds };
+const struct {
+  const char* what;
+  RequestEnd end;
+} kRequestEnds[] = {
+    {"the rest of the headers", RequestEnd::Headers},
+    {"the time limit", RequestEnd::TimeLimit},
+    {"the connection ends early", RequestEnd::ConnectionEnds},
+};
+
+// A check whose request has an answer begun and not ended; `End` ends it as told.
+class CheckInRequest {
+ public:
+  CheckInRequest() { server_.emplace(ServerScript{.reply = "HTTP/1.0 404 Not Found\r\n", .then = Then::Stay}); }
+  std::uint16_t Port() const { return server_->Port(); }
+  bool AnswerBegun() const { return server_->BytesSent(1) > 0; }
+  void End(RequestEnd end) {
+    switch (end) {
+      case RequestEnd::Headers: server_->Send(1, "\r\n"); break;
+      case RequestEnd::TimeLimit: fw::clock::AdvanceClock(10000); break;
+      case RequestEnd::ConnectionEnds: server_.reset(); break;
+    }
+  }
+
+ private:
+  std::optional<LoopbackServer> server_;
+};
+
 TEST_F(LiveCheck, TheWindowLetsGoOfTheClientsEventsWhenTheRequestEnds) {
   const int errorEvent = fw::EventPosition(fw::HTTPSocket::Description(), "HTTPSocket.Error");
   const int headersEvent = fw::EventPosition(fw::HTTPSocket::Description(), "HTTPSocket.HeadersReceived");
-  enum class End { Headers, TimeLimit, ConnectionEnds };
-  const struct {
-    const char* what;
-    End end;
-  } cases[] = {
-      {"the rest of the headers", End::Headers},
-      {"the time limit", End::TimeLimit},
-      {"the connection ends early", End::ConnectionEnds},
-  };
-  for (const auto& c : cases) {
-    std::optional<LoopbackServer> server;
-    server.emplace(ServerScript{.reply = "HTTP/1.0 404 Not Found\r\n", .then = Then::Stay});
-    PointAt(server->Port());
+  for (const auto& c : kRequestEnds) {
+    CheckInRequest check;
+    PointAt(check.Port());
     fw::clock::AdvanceClock(kPeriod);
-    ASSERT_TRUE(RunUntil([&] { return server->BytesSent(1) > 0; })) << c.what;
+    ASSERT_TRUE(RunUntil([&] { return check.AnswerBegun(); })) << c.what;
     // The answer is still incomplete: the request is on.
     const fw::Ref<fw::HTTPSocket> client = window->HTTPGetSocket;
     ASSERT_TRUE(client) << c.what;
-    switch (c.end) {
-      case End::Headers: server->Send(1, "\r\n"); break;
-      case End::TimeLimit: fw::clock::AdvanceClock(10000); break;
-      case End::ConnectionEnds: server.reset(); break;
-    }
+    check.End(c.end);
     WaitForCheckToEnd();
     ExpectIdle();
     EXPECT_EQ(Light(), kOff) << c.what;
     EXPECT_FALSE(client->HasEventHandler(errorEvent)) << c.what;
     EXPECT_FALSE(client->HasEventHandler(headersEvent)) << c.what;
     EXPECT_FALSE(client->IsConnected()) << c.what;
+  }
+}
+
+TEST_F(LiveCheck, EveryEndingOfARequestArmsTheNextCheckWhateverAStepThrows) {
+  for (const auto& c : kRequestEnds) {
+    CheckInRequest check;
+    PointAt(check.Port());
+    fw::clock::AdvanceClock(kPeriod);
+    ASSERT_TRUE(RunUntil([&] { return check.AnswerBegun(); })) << c.what;
+    // The window loses its client: each step of the ending that looks for it throws.
+    const fw::Ref<fw::HTTPSocket> client = std::exchange(window->HTTPGetSocket, nullptr);
+    ASSERT_TRUE(client) << c.what;
+    tembrel::test::StandardErrorCapture reported;
+    check.End(c.end);
+    WaitForCheckToEnd();
+    EXPECT_NE(reported.Text().find("Unhandled exception: NilObjectException"), std::string::npos)
+        << c.what << ": what throws is reported";
+    client->Close();  // what the broken ending left undone
+    ExpectIdle();
+    GoOnAir();  // the next check comes, and ends
   }
 }
 
