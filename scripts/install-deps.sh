@@ -13,7 +13,7 @@ set -eu
 
 build="build-essential cmake ninja-build pkg-config qt6-base-dev liblitehtml-dev libgstreamer1.0-dev libgtest-dev python3"
 run="fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
-test="pulseaudio pulseaudio-utils xvfb xauth iproute2 util-linux x11-apps xdotool clang-format"
+test="pulseaudio pulseaudio-utils xvfb xauth iproute2 util-linux x11-apps x11-utils xdotool clang-format"
 bench="gstreamer1.0-tools mpg123"
 clang="clang-14 libclang-rt-14-dev llvm-14"
 

@@ -52,6 +52,7 @@ def on_and_off_the_air(run):
     server = run.server
     run.start()
     run.find_window()
+    expect_decorations(run)
 
     run.expect_display("on the air, the player shown", ON_AIR, PERIOD_S + SLACK_S)
     if server.check_count() != 1:
@@ -83,6 +84,20 @@ def on_and_off_the_air(run):
     run.expect_display("checks go on once the server is back: off the air", OFF_AIR, PERIOD_S + SLACK_S)
 
     run.quit_with_ctrl_q()
+
+
+def expect_decorations(run):
+    """The window's settings reach the native window: a minimise button, no
+    close or maximise button, and a size that cannot be changed."""
+    functions, decorations, fixed_size = run.window.decorations()
+    for name, expected in (("minimize", True), ("maximize", False), ("close", False)):
+        if (name in functions) != expected:
+            raise Failure(f"the window manager {'may not' if expected else 'may'} {name} the window: {functions}")
+        if name != "close" and (name in decorations) != expected:
+            raise Failure(f"the window {'lacks' if expected else 'has'} a {name} button: {decorations}")
+    if not fixed_size:
+        raise Failure("the window's size is not fixed")
+    run.say(f"decorations {sorted(decorations)}, functions {sorted(functions)}, fixed size")
 
 
 def expect_same_window(run):

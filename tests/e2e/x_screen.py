@@ -125,6 +125,19 @@ class MainWindow:
             drawn += [x for x, color in enumerate(row) if color != background]
         return (min(drawn), max(drawn)) if drawn else None
 
+    def decorations(self):
+        """What the window asks of a window manager: ({functions}, {decorations})
+        from its _MOTIF_WM_HINTS, and whether its size is fixed (WM_NORMAL_HINTS'
+        least size is its greatest)."""
+        motif = self._display.run("xprop", "-id", self.id, "_MOTIF_WM_HINTS").decode()
+        flags, functions, decorations = (int(v, 16) for v in motif.split("=", 1)[1].split(",")[:3])
+        sizes = self._display.run("xprop", "-id", self.id, "WM_NORMAL_HINTS").decode()
+        least = [line.split(":")[1].strip() for line in sizes.splitlines() if "minimum size" in line]
+        greatest = [line.split(":")[1].strip() for line in sizes.splitlines() if "maximum size" in line]
+        return (_motif_list(flags & _MWM_HINTS_FUNCTIONS, functions, _MWM_FUNCTIONS),
+                _motif_list(flags & _MWM_HINTS_DECORATIONS, decorations, _MWM_DECORATIONS),
+                bool(least) and least == greatest)
+
     def click_play(self):
         x0, y0 = self._content_origin()
         self._display.run("xdotool", "mousemove", "--sync", str(x0 + PLAY_BUTTON[0]), str(y0 + PLAY_BUTTON[1]),
@@ -134,6 +147,23 @@ class MainWindow:
         # Plain Xvfb has no window manager to give the window the focus.
         self._display.run("xdotool", "windowfocus", "--sync", self.id)
         self._display.run("xdotool", "key", keys)
+
+
+# The Motif window manager hints, as window managers read them.
+_MWM_HINTS_FUNCTIONS, _MWM_HINTS_DECORATIONS = 0x1, 0x2
+_MWM_ALL = 0x1
+_MWM_FUNCTIONS = {"resize": 0x2, "move": 0x4, "minimize": 0x8, "maximize": 0x10, "close": 0x20}
+_MWM_DECORATIONS = {"border": 0x2, "resize handles": 0x4, "title": 0x8, "menu": 0x10, "minimize": 0x20,
+                    "maximize": 0x40}
+
+
+def _motif_list(given, value, names):
+    """The names that a Motif hint allows: all of them when the hint is not
+    given, all but those listed when its first bit is set, else those listed."""
+    listed = {name for name, bit in names.items() if value & bit}
+    if not given:
+        return set(names)
+    return set(names) - listed if value & _MWM_ALL else listed
 
 
 def _read_line(fd, timeout):
