@@ -44,7 +44,9 @@ $(FUZZ_BUILD)/build.ninja: $(FUZZ_BUILD)/.packages-clang
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-run: $(BUILD)/.packages-run build
+# The application alone: the tests and benchmarks build with their own commands.
+run: $(BUILD)/.packages-run $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target tembrel
 	sh scripts/run.sh $(BUILD)/bin/tembrel
 
 test: $(BUILD)/.packages-test build
@@ -58,7 +60,9 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j 2
 
-bench: $(BUILD)/.packages-bench build
+bench: $(BUILD)/.packages-bench $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DTEMBREL_BENCH=ON
+	cmake --build $(BUILD)
 	sh bench/run.sh $(BUILD)
 
 clean:
