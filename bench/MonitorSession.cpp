@@ -45,6 +45,6 @@ std::optional<double> MonitorSession::TimeCheck(const std::function<bool()>& end
   return Milliseconds(*end - start);
 }
 
-bool MonitorSession::CheckEnded() const { return window_->tmr_LiveCheckTimer()->_Armed(); }
+bool MonitorSession::CheckEnded() const { return window_->tmr_LiveCheckTimer()->IsArmed(); }
 
 }  // namespace bench

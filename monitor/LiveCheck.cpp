@@ -102,7 +102,7 @@ void win_MainWindow::HTTPGetError(fw::Ref<fw::HTTPSocket>, std::int64_t) {
 // otherwise hold the check, and every check after it, for good.
 void win_MainWindow::RequestTimeLimitReached() {
   fw::Ref<fw::Object> protector = SelfOrNil();
-  fw::Dispatch([&] { HTTPGetError(HTTPGetSocket, kRequestTimedOut); });
+  fw::RunReportingExceptions([&] { HTTPGetError(HTTPGetSocket, kRequestTimedOut); });
 }
 
 // No answer can come any more: the check ends at once, as at the time limit.

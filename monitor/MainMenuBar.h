@@ -11,7 +11,7 @@ class MainMenuBar : public fw::MenuBar {
   // The shared bar, built on the first call that succeeds.
   static fw::Ref<MainMenuBar> ImplicitInstance();
   // The class-level slot starts nil; this initialiser leaves it so.
-  static void _InitImplicitInstance() {}
+  static void InitImplicitInstance() {}
 
   void Constructor();
   virtual void Untitled0();

@@ -56,7 +56,7 @@ const std::string& skt_TestOnlineSocket() {
 const std::string& tmr_LiveCheckTimer() {
   static const std::string block = Block({
       Integer("Mode", 0),
-      Integer("Period", display::kCheckPeriodMs),
+      Integer("Period", 15000),  // ms from the end of one check to the next
   });
   return block;
 }

@@ -19,7 +19,7 @@ constexpr fw::Initializer kSystemInitializers[] = {
     &Register<_wrapper_skt_TestOnlineSocket>,
     &Register<_wrapper_tmr_LiveCheckTimer>,
     &Register<win_MainWindow>,
-    &MainMenuBar::_InitImplicitInstance,
+    &MainMenuBar::InitImplicitInstance,
     &Register<MainMenuBar>,
 };
 

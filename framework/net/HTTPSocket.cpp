@@ -115,9 +115,9 @@ void HTTPSocket::OnConnected() {
   pageHeaders_ = nullptr;
   httpStatusCode_ = 0;
   page_.clear();
-  const std::uint64_t session = Session();
+  const std::uint64_t generation = Generation();
   RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.Connected"));
-  if (session != Session()) return;
+  if (generation != Generation()) return;
   requestHeaders_->SetHeader("Host", server_);
   Write(BuildRequest(httpAction_, path_, *requestHeaders_));
 }
@@ -130,9 +130,9 @@ void HTTPSocket::OnError() {
     return;
   }
   // The connection has ended: what it left waiting may still complete the answer.
-  const std::uint64_t session = Session();
+  const std::uint64_t generation = Generation();
   HandleAnswer();
-  if (session != Session() || pageHeaders_) return;
+  if (generation != Generation() || pageHeaders_) return;
   EndedEarly();
 }
 
@@ -147,10 +147,10 @@ void HTTPSocket::HandleAnswer() {
   // A handler may close the client and drop the last reference to it.
   Ref<Object> protector = SelfOrNil();
   const FlagScope handling(handlingAnswer_);
-  const std::uint64_t session = Session();
-  while (session == Session() && (pageHeaders_ ? TakeBody() : TakeHeaderBlock())) {
+  const std::uint64_t generation = Generation();
+  while (generation == Generation() && (pageHeaders_ ? TakeBody() : TakeHeaderBlock())) {
   }
-  if (session == Session() && pageHeaders_ && !connectionValid_) {
+  if (generation == Generation() && pageHeaders_ && !connectionValid_) {
     RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.PageReceived"), url_, httpStatusCode_, pageHeaders_,
                   std::exchange(page_, {}));
   }
@@ -177,13 +177,13 @@ bool HTTPSocket::TakeHeaderBlock() {
   pageHeaders_ = std::make_shared<InternetHeaders>(head->headerLines);
   // What follows the empty line is the start of the body.
   received_.erase(0, head->blockLength + head->terminatorLength);
-  const std::uint64_t session = Session();
+  const std::uint64_t generation = Generation();
   if (httpStatusCode_ == 401) {
     RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.AuthenticationRequired"), pageHeaders_);
   } else if (httpStatusCode_ == 407) {
     RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.ProxyAuthenticationRequired"), pageHeaders_);
   }
-  if (session != Session()) return false;
+  if (generation != Generation()) return false;
   RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.HeadersReceived"), pageHeaders_, httpStatusCode_);
   return true;
 }

@@ -151,7 +151,7 @@ void TCPSocket::Connect() {
 }
 
 void TCPSocket::Close() {
-  ++session_;
+  ++generation_;
   state_ = State::Idle;
   timeLimit_.Stop();
   link_.reset();
@@ -206,7 +206,7 @@ void TCPSocket::OnSendProgress(std::int64_t bytesSent, std::int64_t bytesLeft) {
 template <class F>
 void TCPSocket::FromEventLoop(F&& step) {
   Ref<Object> protector = SelfOrNil();
-  Dispatch(step);
+  RunReportingExceptions(step);
 }
 
 void TCPSocket::LinkConnected() {
@@ -223,10 +223,10 @@ void TCPSocket::LinkReadyRead() {
 void TCPSocket::LinkBytesWritten(std::int64_t bytes) {
   if (state_ != State::Connected) return;
   const std::int64_t left = link_->socket.bytesToWrite();
-  const std::uint64_t session = session_;
+  const std::uint64_t generation = generation_;
   FromEventLoop([&] {
     OnSendProgress(bytes, left);
-    if (left == 0 && session == session_) OnSendComplete();
+    if (left == 0 && generation == generation_) OnSendComplete();
   });
 }
 

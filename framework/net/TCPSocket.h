@@ -78,7 +78,7 @@ class TCPSocket : public SocketCore {
   void SetReceiveLimit(std::int64_t bytes);
   // Changes with every Connect and Close: code that raised an event tells by
   // it whether the handler closed the socket or started over.
-  std::uint64_t Session() const { return session_; }
+  std::uint64_t Generation() const { return generation_; }
 
   // Raises the event at `position` with the socket first, then `args`.
   template <class... A>
@@ -104,7 +104,7 @@ class TCPSocket : public SocketCore {
   std::string address_{};
   std::unique_ptr<TcpLink, RetireLink> link_{};
   State state_ = State::Idle;
-  std::uint64_t session_ = 0;
+  std::uint64_t generation_ = 0;
   std::int64_t receiveLimit_ = 0;
   ScheduledCall timeLimit_;
 };

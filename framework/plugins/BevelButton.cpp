@@ -61,7 +61,7 @@ const ClassInfo& BevelButton::Description() {
 const ClassInfo& BevelButton::Class() const { return Description(); }
 
 BevelButton::BevelButton() : TextControl(NewButton()), menu_(std::make_unique<QMenu>()) {
-  button_ = static_cast<QToolButton*>(_Widget());
+  button_ = static_cast<QToolButton*>(QtWidget());
   UpdateColors();
 }
 
@@ -82,7 +82,7 @@ void BevelButton::SetMenuValue(std::int64_t value) {
 void BevelButton::RowChosen(int index) {
   Ref<Object> protector = SelfOrNil();
   menuValue_ = index;
-  Dispatch([&] { RaiseEvent(EventPositionOf(kEventTable, "BevelButton.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "BevelButton.Action"), SelfOrNil()); });
 }
 
 void BevelButton::SetCaption(std::string caption) {

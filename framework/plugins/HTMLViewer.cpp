@@ -50,20 +50,20 @@ const ClassInfo& HTMLViewer::Description() {
 const ClassInfo& HTMLViewer::Class() const { return Description(); }
 
 HTMLViewer::HTMLViewer() : _HTMLViewerPlugin(NewUIObject<QWidget>()) {
-  auto* layout = new QVBoxLayout(_Widget());
+  auto* layout = new QVBoxLayout(QtWidget());
   layout->setContentsMargins(0, 0, 0, 0);
 }
 
 HTMLViewer::~HTMLViewer() = default;
 
 void HTMLViewer::StartEngine() {
-  engine_ = CreateHTMLEngine(*_Widget());
+  engine_ = CreateHTMLEngine(*QtWidget());
   if (!engine_) return;
   // Shown and laid out now, not on a later turn of the loop, so that the
   // first page is laid out at the viewer's size.
   engine_->View()->show();
-  _Widget()->layout()->addWidget(engine_->View());
-  _Widget()->layout()->activate();
+  QtWidget()->layout()->addWidget(engine_->View());
+  QtWidget()->layout()->activate();
 }
 
 void HTMLViewer::LoadPage(std::string_view source, const Ref<FolderItem>& base) {
@@ -91,7 +91,7 @@ void HTMLViewer::SetVisible(bool visible) {
     // Shown again: the page comes back, loaded afresh, unless a new one comes
     // first, as it does when the window goes on the air. The old page is not
     // brought back in between.
-    QTimer::singleShot(0, _Widget(), [this] {
+    QTimer::singleShot(0, QtWidget(), [this] {
       if (pageCleared_ && Visible()) {
         pageCleared_ = false;
         ShowSource(base_);
@@ -100,8 +100,8 @@ void HTMLViewer::SetVisible(bool visible) {
   }
 }
 
-void HTMLViewer::_Open() {
-  _HTMLViewerPlugin::_Open();
+void HTMLViewer::RaiseOpen() {
+  _HTMLViewerPlugin::RaiseOpen();
   RaiseEvent(EventPositionOf(kEventTable, "HTMLViewer.Open"), SelfOrNil());
 }
 

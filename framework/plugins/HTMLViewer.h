@@ -62,13 +62,13 @@ class HTMLViewer : public _HTMLViewerPlugin {
   virtual bool _EditPaste_Action() { return false; }
   virtual bool _EditSelectAll_Action() { return false; }
 
-  void _Open() override;
+  void RaiseOpen() override;
 
   // The engine, or nullptr before the first page and where it cannot be loaded.
-  HTMLEngine* _Engine() const { return engine_.get(); }
+  HTMLEngine* HtmlEngine() const { return engine_.get(); }
   // The page last given to LoadPage, and its base.
-  const std::string& _Source() const { return source_; }
-  const Ref<FolderItem>& _Base() const { return base_; }
+  const std::string& PageSource() const { return source_; }
+  const Ref<FolderItem>& PageBase() const { return base_; }
 
  private:
   void StartEngine();

@@ -62,7 +62,7 @@ std::string DescribeException(std::exception_ptr exception);
 // Runs an event handler from the event loop: what it lets escape is reported
 // and the loop goes on, so that one failed event does not end the application.
 template <class F>
-void Dispatch(F&& handler) {
+void RunReportingExceptions(F&& handler) {
   try {
     handler();
   } catch (...) {

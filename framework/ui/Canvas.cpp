@@ -20,7 +20,7 @@ class CanvasWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (!owner_.Backdrop()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, owner_.Backdrop()->_Image());
+    painter.drawImage(0, 0, owner_.Backdrop()->QtImage());
   }
 
  private:
@@ -63,6 +63,6 @@ void Canvas::SetEraseBackground(bool v) {
   ApplyTransparent();
 }
 
-void Canvas::ApplyTransparent() { _Widget()->setAutoFillBackground(!Transparent() && eraseBackground_); }
+void Canvas::ApplyTransparent() { QtWidget()->setAutoFillBackground(!Transparent() && eraseBackground_); }
 
 }  // namespace fw

@@ -106,6 +106,6 @@ void CheckBox::SetState(std::int64_t state) {
                                                   : Qt::Unchecked);
 }
 
-QCheckBox& CheckBox::Widget() const { return static_cast<QCheckBox&>(*_Widget()); }
+QCheckBox& CheckBox::Widget() const { return static_cast<QCheckBox&>(*QtWidget()); }
 
 }  // namespace fw

@@ -27,9 +27,9 @@ class Control : public Object {
 
   Ref<fw::Window> Window() const { return window_.lock(); }
   // Called by the window that makes the control for itself.
-  virtual void _SetOwner(const Ref<fw::Window>& window) { window_ = window; }
+  virtual void SetOwnerWindow(const Ref<fw::Window>& window) { window_ = window; }
   // Raises Control.Open; the window does this once its controls exist.
-  virtual void _Open();
+  virtual void RaiseOpen();
 
  private:
   std::string name_{};

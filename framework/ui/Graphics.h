@@ -28,9 +28,9 @@ class Graphics : public Object {
   void FillRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
 
   // The Paint event is over: the painter is gone.
-  void _EndPaint() { painter_ = nullptr; }
+  void EndPaint() { painter_ = nullptr; }
   // Whether the object still draws: only during its Paint event.
-  bool _Painting() const { return painter_ != nullptr; }
+  bool IsPainting() const { return painter_ != nullptr; }
 
  private:
   QPainter* painter_;

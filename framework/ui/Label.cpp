@@ -85,7 +85,7 @@ RectControl::Overhang Label::ContentOverhang() const {
   }
 }
 
-QLabel& Label::Widget() const { return static_cast<QLabel&>(*_Widget()); }
+QLabel& Label::Widget() const { return static_cast<QLabel&>(*QtWidget()); }
 
 void Label::ApplyAlignment() {
   Qt::Alignment horizontal = textAlign_ == AlignCenter  ? Qt::AlignHCenter

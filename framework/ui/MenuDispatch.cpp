@@ -9,11 +9,11 @@ namespace fw {
 
 void DispatchMenuCommand(std::string_view itemName) {
   QWidget* focus = QApplication::focusWidget();
-  RectControl* control = RectControl::_ControlOf(focus);
+  RectControl* control = RectControl::ControlOf(focus);
   if (!control) {
     StandardEditAction(focus, itemName);
-  } else if (!control->_HandleMenuCommand(itemName)) {
-    control->_StandardEditAction(focus, itemName);
+  } else if (!control->HandleMenuCommand(itemName)) {
+    control->RunStandardEditAction(focus, itemName);
   }
 }
 

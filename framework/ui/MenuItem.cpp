@@ -64,7 +64,7 @@ const ClassInfo& MenuBar::Class() const { return Description(); }
 MenuItem::MenuItem() : action_(NewUIObject<QAction>()) {
   QObject::connect(action_.get(), &QAction::triggered, [this] {
     Ref<Object> protector = SelfOrNil();
-    Dispatch([this] { Chosen(); });
+    RunReportingExceptions([this] { Chosen(); });
   });
 }
 
@@ -114,7 +114,7 @@ void MenuItem::Append(const Ref<MenuItem>& child) {
     menu_ = std::make_unique<QMenu>();
     action_->setMenu(menu_.get());
   }
-  menu_->addAction(child->_Action());
+  menu_->addAction(child->QtAction());
   children_.push_back(child);
 }
 

@@ -48,7 +48,7 @@ class MenuItem : public Object {
   // The item with that name at any depth below this one, or nil.
   Ref<MenuItem> _Lookup(std::string_view name) const;
 
-  QAction* _Action() const { return action_.get(); }
+  QAction* QtAction() const { return action_.get(); }
 
  protected:
   // What choosing the item does; the base asks the focused control, then the

@@ -26,7 +26,7 @@ class Picture : public Object {
   // <name>.png beside the executable. Nil when it is missing or unreadable.
   static Ref<Picture> _OpenFromApp(std::string_view name);
 
-  const QImage& _Image() const { return *image_; }
+  const QImage& QtImage() const { return *image_; }
 
  private:
   std::unique_ptr<QImage> image_;

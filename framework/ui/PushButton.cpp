@@ -43,9 +43,9 @@ void PushButton::SetDefault(bool isDefault) { Widget().setDefault(isDefault); }
 
 void PushButton::Clicked() {
   Ref<Object> protector = SelfOrNil();
-  Dispatch([&] { RaiseEvent(EventPositionOf(kEventTable, "PushButton.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "PushButton.Action"), SelfOrNil()); });
 }
 
-QPushButton& PushButton::Widget() const { return static_cast<QPushButton&>(*_Widget()); }
+QPushButton& PushButton::Widget() const { return static_cast<QPushButton&>(*QtWidget()); }
 
 }  // namespace fw

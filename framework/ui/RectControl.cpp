@@ -140,7 +140,7 @@ void RectControl::SetInitialParent(std::string name) {
   // Looked up before anything changes: a name that finds no control leaves this one as it was.
   Ref<RectControl> parent = ControlNamed(*window, name);
   initialParent_ = std::move(name);
-  widget_->setParent(parent ? parent->_Widget() : window->_Content());
+  widget_->setParent(parent ? parent->QtWidget() : window->ContentArea());
   Place();
   UpdateShown();
 }
@@ -157,9 +157,9 @@ Ref<RectControl> RectControl::ControlNamed(const fw::Window& window, const std::
   return control;
 }
 
-void RectControl::_SetOwner(const Ref<fw::Window>& window) {
-  Control::_SetOwner(window);
-  widget_->setParent(window ? window->_Content() : nullptr);
+void RectControl::SetOwnerWindow(const Ref<fw::Window>& window) {
+  Control::SetOwnerWindow(window);
+  widget_->setParent(window ? window->ContentArea() : nullptr);
   Place();
   UpdateShown();
 }
@@ -206,18 +206,18 @@ void RectControl::_AddMenuHandler(std::string itemName, Delegate handler) {
   menuHandlers_.insert_or_assign(std::move(itemName), std::move(handler));
 }
 
-bool RectControl::_HandleMenuCommand(std::string_view itemName) {
+bool RectControl::HandleMenuCommand(std::string_view itemName) {
   auto it = menuHandlers_.find(itemName);
   if (it == menuHandlers_.end()) return false;
   Delegate handler = it->second;
   return handler.InvokeFor<bool>(false);
 }
 
-void RectControl::_StandardEditAction(QWidget* focus, std::string_view itemName) {
+void RectControl::RunStandardEditAction(QWidget* focus, std::string_view itemName) {
   StandardEditAction(focus, itemName);
 }
 
-RectControl* RectControl::_ControlOf(QWidget* widget) {
+RectControl* RectControl::ControlOf(QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
     QVariant v = widget->property(kControlProperty);
     if (v.isValid()) return static_cast<RectControl*>(v.value<void*>());

@@ -73,14 +73,14 @@ class RectControl : public Control {
 
   // Registers this control's own handler of a menu item; it answers whether it handled the command.
   void _AddMenuHandler(std::string itemName, Delegate handler);
-  bool _HandleMenuCommand(std::string_view itemName);
-  bool _HasMenuHandler(std::string_view itemName) const { return menuHandlers_.contains(itemName); }
+  bool HandleMenuCommand(std::string_view itemName);
+  bool HasMenuHandler(std::string_view itemName) const { return menuHandlers_.contains(itemName); }
   // The standard edit action for a menu item, applied to the focused widget inside this control.
-  virtual void _StandardEditAction(QWidget* focus, std::string_view itemName);
+  virtual void RunStandardEditAction(QWidget* focus, std::string_view itemName);
 
-  void _SetOwner(const Ref<fw::Window>& window) override;
-  QWidget* _Widget() const { return widget_.get(); }
-  static RectControl* _ControlOf(QWidget* widget);
+  void SetOwnerWindow(const Ref<fw::Window>& window) override;
+  QWidget* QtWidget() const { return widget_.get(); }
+  static RectControl* ControlOf(QWidget* widget);
 
  protected:
   struct Overhang {

@@ -59,7 +59,7 @@ void TextControl::ApplyFont() {
   font.setBold(bold_);
   font.setItalic(italic_);
   font.setUnderline(underline_);
-  _Widget()->setFont(font);
+  QtWidget()->setFont(font);
   // A larger font may reach past the control's rectangle.
   Place();
 }

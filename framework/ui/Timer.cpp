@@ -70,7 +70,7 @@ void Timer::Fire() {
   } else if (mode_ == ModeMultiple) {
     call_.Start(period_);
   }
-  Dispatch([&] { RaiseEvent(EventPositionOf(kEventTable, "Timer.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "Timer.Action"), SelfOrNil()); });
 }
 
 }  // namespace fw

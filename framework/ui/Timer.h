@@ -32,7 +32,7 @@ class Timer : public Object {
   void Reset();
 
   // True while an Action is due.
-  bool _Armed() const { return call_.Active(); }
+  bool IsArmed() const { return call_.Active(); }
 
  private:
   void Rearm();

@@ -28,7 +28,7 @@ class ContentWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    owner_._Paint(painter, event->rect());
+    owner_.PaintContent(painter, event->rect());
   }
 
  private:
@@ -135,7 +135,7 @@ Window::Window() : widget_(NewUIObject<WindowWidget>(*this)) {
 Window::~Window() {
   // Each control owns its widget: take the widgets out of this window before it goes.
   for (auto& [name, object] : controls_) {
-    if (auto* control = dynamic_cast<RectControl*>(object.get())) control->_Widget()->setParent(nullptr);
+    if (auto* control = dynamic_cast<RectControl*>(object.get())) control->QtWidget()->setParent(nullptr);
   }
   controls_.clear();
 }
@@ -149,7 +149,7 @@ void Window::Constructor() {
     RaiseEvent(EventPositionOf(kEventTable, "Window.CreateControls"));
     RaiseEvent(EventPositionOf(kEventTable, "Window.Layout"));
     for (auto& [name, object] : std::vector(controls_)) {
-      if (auto control = std::dynamic_pointer_cast<Control>(object)) control->_Open();
+      if (auto control = std::dynamic_pointer_cast<Control>(object)) control->RaiseOpen();
     }
     RaiseEvent(EventPositionOf(kEventTable, "Window.Open"));
   }
@@ -161,7 +161,7 @@ Ref<Object> Window::__New(const ClassInfo& cls) {
   CheckMainThread();
   Ref<Object> object = RuntimeNewObject(cls);
   auto self = SharedAs<Window>();
-  if (auto control = std::dynamic_pointer_cast<Control>(object)) control->_SetOwner(self);
+  if (auto control = std::dynamic_pointer_cast<Control>(object)) control->SetOwnerWindow(self);
   if (auto* child = dynamic_cast<_PaneChild*>(object.get())) child->_SetWindow(self);
   return object;
 }
@@ -200,7 +200,7 @@ void Window::SetMenuBar(Ref<fw::MenuBar> bar) {
   // One menu tree may serve several windows: each window shows it in a bar widget of its own.
   auto* widget = new QMenuBar;  // the window's widget owns it, and drops the one it replaces
   if (menuBar_) {
-    for (std::int64_t i = 0; i < menuBar_->Count(); ++i) widget->addAction(menuBar_->Item(i)->_Action());
+    for (std::int64_t i = 0; i < menuBar_->Count(); ++i) widget->addAction(menuBar_->Item(i)->QtAction());
   }
   widget_->setMenuBar(widget);
   widget->setVisible(menuBarVisible_);
@@ -287,16 +287,16 @@ void Window::SetMenuBarVisible(bool v) {
   if (menuBar_) widget_->menuBar()->setVisible(v);
 }
 
-QWidget* Window::_Content() const { return widget_->content; }
-QWidget* Window::_NativeWindow() const { return widget_.get(); }
+QWidget* Window::ContentArea() const { return widget_->content; }
+QWidget* Window::NativeWidget() const { return widget_.get(); }
 
-void Window::_Paint(QPainter& painter, const QRect& area) {
+void Window::PaintContent(QPainter& painter, const QRect& area) {
   Ref<Object> protector = SelfOrNil();
   auto graphics = std::make_shared<Graphics>(&painter);
   std::vector<Rect> areas{{area.x(), area.y(), area.width(), area.height()}};
-  Dispatch([&] { RaiseEvent(EventPositionOf(kEventTable, "Window.Paint"), graphics, areas); });
+  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "Window.Paint"), graphics, areas); });
   // A handler may keep the object; the painter goes with this event.
-  graphics->_EndPaint();
+  graphics->EndPaint();
 }
 
 void Window::UpdateFlags() {

@@ -74,7 +74,7 @@ class Window : public Object {
   virtual void _AddControl(std::string_view name, const Ref<Object>& control);
   // The object registered under `name`, or nil.
   virtual Ref<Object> _ControlByName(std::string_view name) const;
-  std::size_t _ControlCount() const { return controls_.size(); }
+  std::size_t ControlCount() const { return controls_.size(); }
 
   std::string Title() const;
   void SetTitle(std::string title);
@@ -109,9 +109,9 @@ class Window : public Object {
   void SetBackColor(Color c);
   void SetMenuBarVisible(bool v);
 
-  QWidget* _Content() const;
-  QWidget* _NativeWindow() const;
-  void _Paint(QPainter& painter, const QRect& area);
+  QWidget* ContentArea() const;
+  QWidget* NativeWidget() const;
+  void PaintContent(QPainter& painter, const QRect& area);
 
  private:
   void UpdateFlags();

@@ -102,7 +102,7 @@ class CheckCycleSoak : public tembrel::test::MonitorTest {
 
     const bool wasOn = window->LinkOpen;
     fw::clock::AdvanceClock(kPeriod);
-    ASSERT_FALSE(window->tmr_LiveCheckTimer()->_Armed()) << "the next check started";
+    ASSERT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << "the next check started";
     if (EndsByTimeLimit(kind.answer)) {
       ASSERT_TRUE(RunUntil([&] { return ServerHasDoneItsPart(*server); }));
       ASSERT_TRUE(window->HTTPGetSocket) << "the request phase is still waiting";
@@ -120,7 +120,7 @@ class CheckCycleSoak : public tembrel::test::MonitorTest {
     ASSERT_LE(TemporaryFiles(), 1) << "one base file, for the page shown";
     if (on && !wasOn) {
       ++switchesOn_;
-      ASSERT_TRUE(window->htm_AudioPlayer()->_Engine()->Audio().found) << "the player page did not come";
+      ASSERT_TRUE(window->htm_AudioPlayer()->HtmlEngine()->Audio().found) << "the player page did not come";
     }
     if (!on && wasOn) ++switchesOff_;
     ++ended_[static_cast<int>(kind.answer)];

@@ -35,7 +35,7 @@ void MonitorTest::RunNextCheck() {
 }
 
 void MonitorTest::WaitForCheckToEnd() {
-  ASSERT_TRUE(RunUntil([&] { return window->tmr_LiveCheckTimer()->_Armed(); }));
+  ASSERT_TRUE(RunUntil([&] { return window->tmr_LiveCheckTimer()->IsArmed(); }));
 }
 
 int MonitorTest::TemporaryFiles() const {

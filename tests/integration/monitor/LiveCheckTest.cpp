@@ -37,7 +37,7 @@ class LiveCheck : public tembrel::test::MonitorTest {
   // Lets the timer start the next check, then runs it until it has ended.
   void RunCheck() {
     fw::clock::AdvanceClock(kPeriod);
-    EXPECT_FALSE(window->tmr_LiveCheckTimer()->_Armed()) << "the timer is off while a check runs";
+    EXPECT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << "the timer is off while a check runs";
     WaitForCheckToEnd();
     ExpectIdle();
   }
@@ -46,7 +46,7 @@ class LiveCheck : public tembrel::test::MonitorTest {
   void ExpectIdle() {
     EXPECT_FALSE(window->HTTPGetSocket);
     EXPECT_FALSE(window->skt_TestOnlineSocket()->IsConnected());
-    EXPECT_TRUE(window->tmr_LiveCheckTimer()->_Armed());
+    EXPECT_TRUE(window->tmr_LiveCheckTimer()->IsArmed());
     EXPECT_EQ(fw::clock::ActiveCalls(), 1);
     EXPECT_EQ(fw::clock::NextDueIn(), kPeriod);
   }
@@ -147,7 +147,7 @@ TEST_F(LiveCheck, RequestsThatNeverCompleteEndAfterTenSeconds) {
     tembrel::test::RunFor(100);
     fw::clock::AdvanceClock(9999);
     ASSERT_TRUE(window->HTTPGetSocket) << c.what << ": the request phase is still waiting";
-    EXPECT_FALSE(window->tmr_LiveCheckTimer()->_Armed()) << c.what;
+    EXPECT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << c.what;
     EXPECT_EQ(Light(), kOn) << c.what;
     fw::clock::AdvanceClock(1);
     EXPECT_EQ(Light(), kOff) << c.what << ": ends as a failed request";
@@ -270,7 +270,7 @@ TEST_F(LiveCheck, TheCycleOffOnOnOffFollowsTheServer) {
     RunCheck();
     EXPECT_EQ(Light(), step.light);
     EXPECT_EQ(window->Title(), step.light == kOn ? "Another title" : "QAX Tembrel - Waiting");
-    if (step.light == kOn && pageAfterFirstOn.empty()) pageAfterFirstOn = window->htm_AudioPlayer()->_Source();
+    if (step.light == kOn && pageAfterFirstOn.empty()) pageAfterFirstOn = window->htm_AudioPlayer()->PageSource();
   }
   EXPECT_NE(pageAfterFirstOn.find("src=\"http://127.0.0.1:" + std::to_string(up.Port()) + "/listen\""),
             std::string::npos);

@@ -40,9 +40,9 @@ TEST_F(NoEngine, TheViewerStaysEmptyWithOneLineWhyAndTheRestWorks) {
     Check("HTTP/1.0 200 OK\r\n\r\n");
     EXPECT_EQ(Light(), kOn) << round;
     EXPECT_TRUE(window->htm_AudioPlayer()->Visible()) << round;
-    EXPECT_FALSE(window->htm_AudioPlayer()->_Source().empty()) << "the page is kept";
-    EXPECT_EQ(window->htm_AudioPlayer()->_Engine(), nullptr);
-    window->htm_AudioPlayer()->_Widget()->setFocus();
+    EXPECT_FALSE(window->htm_AudioPlayer()->PageSource().empty()) << "the page is kept";
+    EXPECT_EQ(window->htm_AudioPlayer()->HtmlEngine(), nullptr);
+    window->htm_AudioPlayer()->QtWidget()->setFocus();
     fw::DispatchMenuCommand("EditSelectAll");
     Check("HTTP/1.0 404 Not Found\r\n\r\n");
     EXPECT_EQ(Light(), kOff) << round;
@@ -54,7 +54,7 @@ TEST_F(NoEngine, TheViewerStaysEmptyWithOneLineWhyAndTheRestWorks) {
   EXPECT_NE(text.find("No such file"), std::string::npos) << "why: " << text;
 
   tembrel::test::ReportWatch reports;
-  QTimer::singleShot(0, [&] { static_cast<QAbstractButton*>(window->btn_Exit()->_Widget())->click(); });
+  QTimer::singleShot(0, [&] { static_cast<QAbstractButton*>(window->btn_Exit()->QtWidget())->click(); });
   tembrel::test::LoopWatchdog watchdog;
   fw::_RuntimeRun();
   EXPECT_TRUE(reports.Reports().empty());

@@ -43,7 +43,7 @@ TEST_F(EngineModule, NothingOfTheEngineIsMappedBeforeTheFirstPage) {
   PointAt(server.Port());
   RunNextCheck();
   ASSERT_TRUE(window->LinkOpen);
-  EXPECT_NE(window->htm_AudioPlayer()->_Engine(), nullptr);
+  EXPECT_NE(window->htm_AudioPlayer()->HtmlEngine(), nullptr);
   EXPECT_EQ(MappedFiles({module}), module + '\n') << "loaded from beside the executable";
   EXPECT_NE(MappedFiles({"liblitehtml"}), "");
   EXPECT_NE(MappedFiles({"libgstreamer"}), "");

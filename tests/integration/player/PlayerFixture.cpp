@@ -26,7 +26,7 @@ void PlayerTest::GoOnAirWith(StreamServer::Pacing pacing, bool startPlaying) {
   window->chk_StartPlaying()->SetValue(startPlaying);
   RunNextCheck();
   ASSERT_TRUE(window->LinkOpen);
-  ASSERT_NE(window->htm_AudioPlayer()->_Engine(), nullptr);
+  ASSERT_NE(window->htm_AudioPlayer()->HtmlEngine(), nullptr);
 }
 
 void PlayerTest::ShowPage(const std::string& body) {
@@ -40,7 +40,7 @@ void PlayerTest::ShowStreamOnPort(std::uint16_t port) {
            "/listen\" type=\"audio/mpeg\"></audio>");
 }
 
-fw::HTMLEngine& PlayerTest::Engine() { return *window->htm_AudioPlayer()->_Engine(); }
+fw::HTMLEngine& PlayerTest::Engine() { return *window->htm_AudioPlayer()->HtmlEngine(); }
 
 void PlayerTest::ExpectPlaying() {
   ASSERT_TRUE(RunUntil([&] { return Audio().playing; }, kPlayerWatchdogMs)) << "state: " << Audio().state;

@@ -103,7 +103,7 @@ TEST_F(PlayerPlays, WhileItPlaysAQuitSignalEndsTheApplicationAsFileQuitDoes) {
 }
 
 TEST_F(PlayerPlays, TheWindowKeepsItsNativeWindowWhenThePlayerFirstShows) {
-  QWidget* native = window->_NativeWindow();
+  QWidget* native = window->NativeWidget();
   ASSERT_TRUE(native->isVisible());
   const WId id = native->winId();
   const QWindow* handle = native->windowHandle();

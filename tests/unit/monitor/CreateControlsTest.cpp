@@ -48,7 +48,7 @@ const ControlRow kControls[] = {
 };
 
 TEST_F(CreateControls, TenControlsFoundByNameOfTheirClasses) {
-  EXPECT_EQ(window->_ControlCount(), 10u);
+  EXPECT_EQ(window->ControlCount(), 10u);
   for (const ControlRow& row : kControls) {
     auto control = window->_ControlByName(row.name);
     ASSERT_TRUE(control) << row.name;
@@ -91,10 +91,10 @@ TEST_F(CreateControls, OnlyTheSevenEventsHaveHandlersAtTheirPositions) {
 TEST_F(CreateControls, TheViewerHasFiveEditHandlersThatHandleNothing) {
   auto viewer = window->htm_AudioPlayer();
   for (const char* item : {"EditClear", "EditCopy", "EditCut", "EditPaste", "EditSelectAll"}) {
-    EXPECT_TRUE(viewer->_HasMenuHandler(item)) << item;
-    EXPECT_FALSE(viewer->_HandleMenuCommand(item)) << item;
+    EXPECT_TRUE(viewer->HasMenuHandler(item)) << item;
+    EXPECT_FALSE(viewer->HandleMenuCommand(item)) << item;
   }
-  EXPECT_FALSE(viewer->_HasMenuHandler("EditUndo"));
+  EXPECT_FALSE(viewer->HasMenuHandler("EditUndo"));
 }
 
 TEST_F(CreateControls, TheLogoIsTheCanvasBackdrop) {
@@ -128,7 +128,7 @@ class FifthControlFails : public win_MainWindow {
 TEST_F(CreateControls, AFailureAtTheFifthControlLeavesTheFirstFour) {
   auto failing = std::make_shared<FifthControlFails>();
   EXPECT_THROW(failing->Constructor(), fw::RuntimeException);
-  EXPECT_EQ(failing->_ControlCount(), 4u);
+  EXPECT_EQ(failing->ControlCount(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(failing->_ControlByName(kControls[i].name)) << kControls[i].name;
   EXPECT_EQ(failing->rct_OnAirLight()->FillColor(), fw::Color{0x360E0F}) << "the first four have their settings";
   EXPECT_TRUE(failing->tmr_LiveCheckTimer()->HasEventHandler(0)) << "and their handlers";

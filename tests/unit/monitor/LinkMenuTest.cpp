@@ -18,7 +18,7 @@ namespace {
 
 class LinkMenu : public tembrel::test::MonitorTest {
  protected:
-  QList<QAction*> Rows() { return static_cast<QToolButton*>(window->btn_Open()->_Widget())->menu()->actions(); }
+  QList<QAction*> Rows() { return static_cast<QToolButton*>(window->btn_Open()->QtWidget())->menu()->actions(); }
   tembrel::test::UrlRecorder sink;
 };
 
@@ -62,7 +62,7 @@ TEST(ExitButton, QuitsWithStatusZero) {
   fw::clock::ManualClockScope manualClock;
   fw::RuntimePerformInitializers(SystemInitializers());
   auto window = win_MainWindow::ImplicitInstance();
-  QTimer::singleShot(0, [&] { static_cast<QAbstractButton*>(window->btn_Exit()->_Widget())->click(); });
+  QTimer::singleShot(0, [&] { static_cast<QAbstractButton*>(window->btn_Exit()->QtWidget())->click(); });
   fw::_RuntimeRun();
   window = nullptr;
   EXPECT_TRUE(watch.Reports().empty());

@@ -55,8 +55,8 @@ TEST_F(MenuBarTest, BuildsTheTreeInOrderWithCaptionsAndShortcuts) {
     ASSERT_TRUE(item) << row.name;
     EXPECT_EQ(item->Text(), row.text) << row.name;
     EXPECT_EQ(item->KeyboardShortcut(), row.shortcut) << row.name;
-    EXPECT_EQ(item->_Action()->shortcut(), QKeySequence(row.qtShortcut)) << row.name;
-    EXPECT_EQ(item->_Action()->isSeparator(), std::string(row.text) == "-") << row.name;
+    EXPECT_EQ(item->QtAction()->shortcut(), QKeySequence(row.qtShortcut)) << row.name;
+    EXPECT_EQ(item->QtAction()->isSeparator(), std::string(row.text) == "-") << row.name;
     EXPECT_TRUE(item->AutoEnable() && item->Visible()) << row.name;
     auto parent = *row.parent ? bar->Child(row.parent) : fw::Ref<fw::MenuItem>(bar);
     EXPECT_EQ(parent->Item(position[row.parent]++), item) << row.name << " out of order";

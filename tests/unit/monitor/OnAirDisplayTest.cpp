@@ -65,13 +65,13 @@ class OnAirDisplay : public tembrel::test::MonitorTest {
     auto timer = window->tmr_LiveCheckTimer();
     EXPECT_EQ(timer->Mode(), fw::Timer::ModeSingle);
     EXPECT_TRUE(timer->Enabled());
-    EXPECT_TRUE(timer->_Armed());
+    EXPECT_TRUE(timer->IsArmed());
     StopTimer();
   }
 
   // The light's colour as the screen shows it.
   QRgb LightPixel() {
-    QImage shot = window->_Content()->grab().toImage();
+    QImage shot = window->ContentArea()->grab().toImage();
     return shot.pixel(445, 25) & 0xFFFFFF;
   }
 };
@@ -86,13 +86,13 @@ TEST_F(OnAirDisplay, TheStateTable) {
   EXPECT_TRUE(Now().linkOpen);
   EXPECT_EQ(Now().light, kOn);
   EXPECT_TRUE(Now().playerShown);
-  EXPECT_EQ(viewer->_Source(), PlayerPage("6C8EFE", false, "127.0.0.1", 8000));
+  EXPECT_EQ(viewer->PageSource(), PlayerPage("6C8EFE", false, "127.0.0.1", 8000));
   EXPECT_EQ(LightPixel(), kOn.rgb);
   ExpectRearmed();
-  auto firstBase = viewer->_Base();
+  auto firstBase = viewer->PageBase();
 
   window->StreamAvailable();  // on to on: only the timer
-  EXPECT_EQ(viewer->_Base(), firstBase) << "the page is loaded once";
+  EXPECT_EQ(viewer->PageBase(), firstBase) << "the page is loaded once";
   EXPECT_EQ(Now().light, kOn);
   ExpectRearmed();
 
@@ -116,18 +116,18 @@ TEST_F(OnAirDisplay, TheStateTable) {
 TEST_F(OnAirDisplay, EverySwitchOnBuildsThePageAnewReadingTheBoxAndLeavesNoTemporaryFile) {
   auto viewer = window->htm_AudioPlayer();
   window->StreamAvailable();
-  auto first = viewer->_Base();
+  auto first = viewer->PageBase();
   ASSERT_TRUE(first && first->Exists());
-  EXPECT_EQ(viewer->_Source().find("autoplay"), std::string::npos);
+  EXPECT_EQ(viewer->PageSource().find("autoplay"), std::string::npos);
 
   window->chk_StartPlaying()->SetValue(true);  // ticking while on the air changes nothing yet
   window->StreamAvailable();
-  EXPECT_EQ(viewer->_Source().find("autoplay"), std::string::npos);
+  EXPECT_EQ(viewer->PageSource().find("autoplay"), std::string::npos);
 
   window->StreamNotAvailable();
   window->StreamAvailable();
-  EXPECT_NE(viewer->_Source().find("<audio controls autoplay controlsList="), std::string::npos);
-  EXPECT_NE(viewer->_Base(), first);
+  EXPECT_NE(viewer->PageSource().find("<audio controls autoplay controlsList="), std::string::npos);
+  EXPECT_NE(viewer->PageBase(), first);
   std::string firstPath = first->NativePath();
   first = nullptr;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(firstPath))) << "the replaced page's file is gone";
@@ -154,7 +154,7 @@ TEST_F(OnAirDisplay, APageThatCannotBeStoredKeepsTheChecksGoingAndTheNext200Trie
   qputenv("TMPDIR", QFile::encodeName(tempDir.path()));
   window->StreamAvailable();
   EXPECT_TRUE(Now().linkOpen);
-  EXPECT_EQ(window->htm_AudioPlayer()->_Source(), PlayerPage("6C8EFE", false, "127.0.0.1", 8000));
+  EXPECT_EQ(window->htm_AudioPlayer()->PageSource(), PlayerPage("6C8EFE", false, "127.0.0.1", 8000));
   ExpectRearmed();
 }
 
@@ -168,7 +168,7 @@ TEST_F(OnAirDisplay, PaintFillsTheWholeWindowWhateverTheRegions) {
   for (QPoint p : {QPoint(0, 0), QPoint(599, 249), QPoint(300, 125)}) {
     EXPECT_EQ(image.pixel(p) & 0xFFFFFF, 0x6C8EFEu) << p.x() << "," << p.y();
   }
-  QImage shot = window->_Content()->grab().toImage();
+  QImage shot = window->ContentArea()->grab().toImage();
   EXPECT_EQ(shot.pixel(5, 200) & 0xFFFFFF, 0x6C8EFEu) << "the window shows its background";
 }
 

@@ -37,7 +37,7 @@ class Startup : public ::testing::Test {
 void QuitThroughFileMenu() {
   QTimer::singleShot(0, [] {
     auto window = win_MainWindow::ImplicitInstance();
-    window->FileQuit()->_Action()->trigger();
+    window->FileQuit()->QtAction()->trigger();
   });
 }
 

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Ink.h"
 #include "SettingsBlocks.h"
+#include "TextPixels.h"
 #include "WindowFixture.h"
 #include "ui/CheckBox.h"
 
@@ -77,7 +77,7 @@ TEST_F(CheckBoxTest, ClicksSetTheValue) {
   Show();
   for (const auto& c : cases) {
     box->SetState(c.start);
-    for (int i = 0; i < c.clicks; ++i) QTest::mouseClick(box->_Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    for (int i = 0; i < c.clicks; ++i) QTest::mouseClick(box->QtWidget(), Qt::LeftButton, {}, QPoint(8, 10));
     EXPECT_EQ(box->State(), c.state) << "from " << c.start << " after " << c.clicks << " clicks";
     EXPECT_EQ(box->Value(), c.state == CheckBox::Checked);
   }
@@ -97,9 +97,9 @@ TEST_F(CheckBoxTest, CaptionIsReadableOnTheWindowBackground) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     window->SetBackColor(Color{c.background.rgb() & 0xFFFFFF});
-    QPalette palette = window->_Content()->palette();
+    QPalette palette = window->ContentArea()->palette();
     palette.setColor(QPalette::WindowText, c.desktopText);
-    window->_Content()->setPalette(palette);
+    window->ContentArea()->setPalette(palette);
 
     QImage image = Grab();
     double best = 1;
@@ -118,7 +118,7 @@ TEST_F(CheckBoxTest, CaptionIsShownWhole) {
     auto box = Add<CheckBox>("box", StartPlayingBlock(size));
     QRect ink = InkBounds(Grab(), CaptionArea(), Qt::black, kWindowBlue);
     box->SetVisible(false);
-    QSize whole = UnclippedInkSize(box->_Widget()->font(), QString::fromStdString(kCaption));
+    QSize whole = UnclippedInkSize(box->QtWidget()->font(), QString::fromStdString(kCaption));
     EXPECT_NEAR(ink.width(), whole.width(), 1);
     EXPECT_NEAR(ink.height(), whole.height(), 1);
     EXPECT_NEAR(ink.center().y(), kBox.center().y(), 2);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "Ink.h"
 #include "SettingsBlocks.h"
+#include "TextPixels.h"
 #include "WindowFixture.h"
 #include "ui/Label.h"
 #include "ui/Rectangle.h"
@@ -52,7 +52,7 @@ TEST_F(LabelTest, MonitorBlocksSetEveryProperty) {
 }
 
 TEST_F(LabelTest, FontFollowsTheDesktopUnlessTold) {
-  const QFont desktop = Add<Label>("plain", s::Block({s::String("Text", "x")}))->_Widget()->font();
+  const QFont desktop = Add<Label>("plain", s::Block({s::String("Text", "x")}))->QtWidget()->font();
   const struct {
     const char* font;
     float size;
@@ -75,7 +75,7 @@ TEST_F(LabelTest, FontFollowsTheDesktopUnlessTold) {
     auto label = Add<Label>(
         "label", s::Block({s::String("Text", "x"), s::String("TextFont", c.font), s::Single("TextSize", c.size),
                            s::Units("TextUnit", c.unit), s::Boolean("Italic", true)}));
-    QFont font = label->_Widget()->font();
+    QFont font = label->QtWidget()->font();
     EXPECT_EQ(font.family(), c.family.isEmpty() ? desktop.family() : c.family);
     if (c.pixels > 0) {
       EXPECT_EQ(font.pixelSize(), c.pixels);
@@ -121,7 +121,7 @@ TEST_F(LabelTest, TextIsShownWholeInItsColorOverWhatLiesBehind) {
 
     QRect ink = InkBounds(image, c.around, c.text, c.background);
     ASSERT_FALSE(ink.isEmpty());
-    QSize whole = UnclippedInkSize(label->_Widget()->font(), QString::fromStdString(label->Text()));
+    QSize whole = UnclippedInkSize(label->QtWidget()->font(), QString::fromStdString(label->Text()));
     EXPECT_NEAR(ink.width(), whole.width(), 1);
     EXPECT_NEAR(ink.height(), whole.height(), 1);
     EXPECT_NEAR(ink.center().y(), c.box.center().y(), 2) << "centred vertically";
@@ -148,8 +148,8 @@ TEST_F(LabelTest, WrappedTextIsShownWhole) {
                                              s::Integer("Height", 20), s::String("Text", text.toStdString()),
                                              s::Boolean("Multiline", true), s::Color("TextColor", 0xFFFFFF)}));
   QRect ink = InkBounds(Grab(), QRect(0, 0, 600, 250), Qt::white, kWindowBlue);
-  QSize whole = UnclippedInkSize(label->_Widget()->font(), text, 90);
-  EXPECT_GT(whole.height(), 3 * QFontMetrics(label->_Widget()->font()).height()) << "wraps into several lines";
+  QSize whole = UnclippedInkSize(label->QtWidget()->font(), text, 90);
+  EXPECT_GT(whole.height(), 3 * QFontMetrics(label->QtWidget()->font()).height()) << "wraps into several lines";
   EXPECT_NEAR(ink.height(), whole.height(), 1);
   EXPECT_LE(ink.right(), 50 + 90);
 }
@@ -163,10 +163,10 @@ TEST_F(LabelTest, RectanglesBeyondQtsRangeAreHeldToIt) {
       s::Block({s::Integer("Left", kMin), s::Integer("Top", kMax), s::String("Text", "ON AIR"),
                 s::Integer("TextAlign", Label::AlignRight), s::String("InitialParent", "rct_OnAirLight")});
   auto empty = Add<Label>("empty", placed + s::Block({s::Integer("Width", kMin), s::Integer("Height", kMin)}));
-  const QSize text = empty->_Widget()->sizeHint();
-  EXPECT_EQ(empty->_Widget()->geometry(), QRect(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, text.width(), text.height()));
+  const QSize text = empty->QtWidget()->sizeHint();
+  EXPECT_EQ(empty->QtWidget()->geometry(), QRect(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, text.width(), text.height()));
   auto huge = Add<Label>("huge", placed + s::Block({s::Integer("Width", kMax), s::Integer("Height", kMax)}));
-  EXPECT_EQ(huge->_Widget()->geometry(), QRect(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_EQ(huge->QtWidget()->geometry(), QRect(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   EXPECT_EQ(huge->Left(), kMin) << "the properties keep their values";
   EXPECT_EQ(huge->Width(), kMax);
 }

@@ -67,7 +67,7 @@ TEST_F(PushButtonTest, ExitBlockSetsEveryProperty) {
 
 TEST_F(PushButtonTest, ClickRaisesActionWithTheButton) {
   auto button = AttachedButton();
-  QTest::mouseClick(button->_Widget(), Qt::LeftButton);
+  QTest::mouseClick(button->QtWidget(), Qt::LeftButton);
   ASSERT_EQ(receiver->senders.size(), 1u);
   EXPECT_EQ(receiver->senders[0], button);
 }
@@ -75,14 +75,14 @@ TEST_F(PushButtonTest, ClickRaisesActionWithTheButton) {
 TEST_F(PushButtonTest, DisabledButtonRaisesNothing) {
   auto button = AttachedButton();
   button->SetEnabled(false);
-  QTest::mouseClick(button->_Widget(), Qt::LeftButton);
+  QTest::mouseClick(button->QtWidget(), Qt::LeftButton);
   EXPECT_TRUE(receiver->senders.empty());
 }
 
 TEST_F(PushButtonTest, HandlerExceptionGoesToTheUnhandledReport) {
   auto button = AttachedButton();
   receiver->fail = true;
-  QTest::mouseClick(button->_Widget(), Qt::LeftButton);
+  QTest::mouseClick(button->QtWidget(), Qt::LeftButton);
   EXPECT_EQ(receiver->senders.size(), 1u);
   EXPECT_EQ(reports, std::vector<std::string>{"RuntimeException: handler failed"});
 }

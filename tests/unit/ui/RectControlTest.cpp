@@ -23,16 +23,16 @@ TEST_F(RectControlTest, AnUnknownInitialParentLeavesTheControlAsItWas) {
     SCOPED_TRACE(std::string("inside '") + parent + "'");
     auto inner = Add<Rectangle>(
         "inner", s::Block({s::Integer("Left", 110), s::Integer("Top", 60), s::String("InitialParent", parent)}));
-    QWidget* holder = inner->_Widget()->parentWidget();
+    QWidget* holder = inner->QtWidget()->parentWidget();
     EXPECT_THROW(inner->SetInitialParent("missing"), RuntimeException);
     EXPECT_EQ(inner->InitialParent(), parent);
-    EXPECT_EQ(inner->_Widget()->parentWidget(), holder);
+    EXPECT_EQ(inner->QtWidget()->parentWidget(), holder);
     // Everything that looks the parent up again still works.
     EXPECT_NO_THROW(inner->SetLeft(120));
     EXPECT_NO_THROW(inner->SetHeight(30));
-    EXPECT_NO_THROW(inner->_SetOwner(window));
+    EXPECT_NO_THROW(inner->SetOwnerWindow(window));
     const QPoint origin = *parent ? QPoint(100, 50) : QPoint(0, 0);
-    EXPECT_EQ(inner->_Widget()->geometry(), QRect(QPoint(120, 60) - origin, QSize(100, 30)));
+    EXPECT_EQ(inner->QtWidget()->geometry(), QRect(QPoint(120, 60) - origin, QSize(100, 30)));
   }
 }
 
@@ -52,22 +52,22 @@ TEST_F(RectControlTest, TabStopGivesTheWidgetItsOwnFocusPolicyBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto control = c.make();
-    ASSERT_EQ(control->_Widget()->focusPolicy(), c.own);
+    ASSERT_EQ(control->QtWidget()->focusPolicy(), c.own);
     control->SetTabStop(false);
-    EXPECT_EQ(control->_Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control->QtWidget()->focusPolicy(), Qt::NoFocus);
     control->SetTabStop(false);
     control->SetTabStop(true);
-    EXPECT_EQ(control->_Widget()->focusPolicy(), c.own);
+    EXPECT_EQ(control->QtWidget()->focusPolicy(), c.own);
   }
 }
 
 TEST_F(RectControlTest, AcceptFocusWaitsWhileTheControlIsNoTabStop) {
   auto canvas = Add<Canvas>("canvas", s::Block({s::Boolean("TabStop", false), s::Boolean("AcceptFocus", true)}));
-  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(canvas->QtWidget()->focusPolicy(), Qt::NoFocus);
   canvas->SetTabStop(true);
-  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(canvas->QtWidget()->focusPolicy(), Qt::StrongFocus);
   canvas->SetAcceptFocus(false);
-  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(canvas->QtWidget()->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
        [&] {
          PushButton button;
          attach(button, "PushButton.Action", "( PushButton )");
-         static_cast<QAbstractButton*>(button._Widget())->click();
+         static_cast<QAbstractButton*>(button.QtWidget())->click();
        }},
       {"bevel button row chosen",
        [&] {
@@ -53,7 +53,7 @@ TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
          button.AddRow("Home");
          button.SetHasMenu(1);
          attach(button, "BevelButton.Action", "( BevelButton )");
-         static_cast<QToolButton*>(button._Widget())->menu()->actions()[0]->trigger();
+         static_cast<QToolButton*>(button.QtWidget())->menu()->actions()[0]->trigger();
        }},
       {"timer fired",
        [&] {
@@ -74,13 +74,13 @@ TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
 
 TEST(ObjectsOnTheStack, HandleMenuChoicesAndPaintEvents) {
   MenuItem item;
-  EXPECT_NO_THROW(item._Action()->trigger());
+  EXPECT_NO_THROW(item.QtAction()->trigger());
 
   auto listener = std::make_shared<Listener>();
   Window window;
   window.AddEventHandler(EventPosition(window.Class(), "Window.Paint"),
                          Delegate(listener, &Listener::Painted, "( Graphics, Rect() )", 1));
-  EXPECT_NO_THROW(window._Content()->grab());
+  EXPECT_NO_THROW(window.ContentArea()->grab());
   EXPECT_EQ(listener->paints, 1);
 }
 

@@ -29,16 +29,16 @@ TEST_F(TextStyleTest, EveryTextControlTakesItsFontTheSameWay) {
   for (const auto& c : controls) {
     SCOPED_TRACE(c.what);
     auto control = c.make();
-    const QFont desktop = control->_Widget()->font();
+    const QFont desktop = control->QtWidget()->font();
     _SetProperties(*control, s::Block({s::String("TextFont", "DejaVu Serif"), s::Single("TextSize", 20),
                                        s::Units("TextUnit", FontUnits::Pixel), s::Boolean("Bold", true)}));
-    QFont font = control->_Widget()->font();
+    QFont font = control->QtWidget()->font();
     EXPECT_EQ(font.family(), "DejaVu Serif");
     EXPECT_EQ(font.pixelSize(), 20);
     EXPECT_TRUE(font.bold());
 
     _SetProperties(*control, s::Block({s::String("TextFont", "System"), s::Single("TextSize", 0)}));
-    font = control->_Widget()->font();
+    font = control->QtWidget()->font();
     EXPECT_EQ(font.family(), desktop.family()) << "System is the desktop's font again";
     EXPECT_DOUBLE_EQ(font.pointSizeF(), desktop.pointSizeF());
     EXPECT_TRUE(font.bold());

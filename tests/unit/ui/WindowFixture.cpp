@@ -20,18 +20,18 @@ WindowFixture::WindowFixture() {
                               }));
 }
 
-QImage WindowFixture::Grab() const { return window->_Content()->grab().toImage(); }
+QImage WindowFixture::Grab() const { return window->ContentArea()->grab().toImage(); }
 
 void WindowFixture::Show() const {
-  window->_NativeWindow()->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(window->_NativeWindow()));
+  window->NativeWidget()->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window->NativeWidget()));
 }
 
 QImage WindowFixture::GrabScreen() const {
-  QWidget* content = window->_Content();
-  QPoint origin = content->mapTo(window->_NativeWindow(), QPoint(0, 0));
+  QWidget* content = window->ContentArea();
+  QPoint origin = content->mapTo(window->NativeWidget(), QPoint(0, 0));
   return QGuiApplication::primaryScreen()
-      ->grabWindow(window->_NativeWindow()->winId(), origin.x(), origin.y(), content->width(), content->height())
+      ->grabWindow(window->NativeWidget()->winId(), origin.x(), origin.y(), content->width(), content->height())
       .toImage();
 }
 

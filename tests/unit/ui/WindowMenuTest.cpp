@@ -25,9 +25,9 @@ class WindowMenu : public WindowFixture {};
 TEST_F(WindowMenu, ACloseRequestIsRefused) {
   Show();
   QCloseEvent close;
-  QCoreApplication::sendEvent(window->_NativeWindow(), &close);
+  QCoreApplication::sendEvent(window->NativeWidget(), &close);
   EXPECT_FALSE(close.isAccepted());
-  EXPECT_TRUE(window->_NativeWindow()->isVisible());
+  EXPECT_TRUE(window->NativeWidget()->isVisible());
 }
 
 TEST_F(WindowMenu, TheBarShowsTheTreeItWasGiven) {
@@ -36,7 +36,7 @@ TEST_F(WindowMenu, TheBarShowsTheTreeItWasGiven) {
   file->SetText("&File");
   bar->Append(file);
   window->SetMenuBar(bar);
-  auto* widget = static_cast<QMainWindow*>(window->_NativeWindow())->menuBar();
+  auto* widget = static_cast<QMainWindow*>(window->NativeWidget())->menuBar();
   ASSERT_EQ(widget->actions().size(), 1);
   EXPECT_EQ(widget->actions()[0]->text(), "&File") << "the mnemonic mark is Qt's own";
   EXPECT_EQ(ShortcutForDesktop("Cmd+Q"), "Ctrl+Q");
@@ -52,11 +52,11 @@ TEST_F(WindowMenu, ASeparatorShowsALineAndNoText) {
   }
   auto separator = edit->Item(1);
   EXPECT_EQ(separator->Text(), "-");
-  QMenu* menu = edit->_Action()->menu();
+  QMenu* menu = edit->QtAction()->menu();
   menu->popup(QPoint(0, 0));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   const QImage image = menu->grab().toImage();
-  const QRect row = menu->actionGeometry(separator->_Action());
+  const QRect row = menu->actionGeometry(separator->QtAction());
   ASSERT_FALSE(row.isEmpty());
   // The line is a light shade; any text is drawn in the menu's dark text colour.
   const int text = menu->palette().color(QPalette::Text).lightness();
@@ -85,7 +85,7 @@ class Handler : public Object {
 TEST_F(WindowMenu, EditCommandsGoToTheFocusedControlThenToTheWidgetsOwnAction) {
   // The focused widget lies inside a control, as the viewer's page lies inside the viewer.
   auto control = Add<Rectangle>("rct", "");
-  auto* editor = new QLineEdit("some text", control->_Widget());
+  auto* editor = new QLineEdit("some text", control->QtWidget());
   Show();
   editor->setFocus();
   ASSERT_TRUE(editor->hasFocus());

@@ -1,4 +1,4 @@
-#include "Ink.h"
+#include "TextPixels.h"
 
 #include <QPainter>
 #include <algorithm>
