@@ -81,7 +81,7 @@ template <class T>
 Ref<T> RuntimeCheckCast(const Ref<Object>& object) {
   if (!object) return nullptr;
   auto cast = std::dynamic_pointer_cast<T>(object);
-  if (!cast || !IsA(object->Class(), T::Description())) {
+  if (!cast) {
     throw IllegalCastException(std::string(object->Class().name) + " is not a " + std::string(T::Description().name));
   }
   return cast;

@@ -9,7 +9,6 @@
 
 #include "../runtime/ClassInfo.h"
 #include "../runtime/Finalizers.h"
-#include "../runtime/FlagScope.h"
 #include "../runtime/Runtime.h"
 #include "Control.h"
 #include "Graphics.h"
@@ -144,15 +143,12 @@ void Window::Constructor() {
   CheckMainThread();
   RuntimeAddFinalizer(&ReleaseWindows);
   KeptWindows().push_back(SharedAs<Window>());
-  {
-    const FlagScope constructing(constructing_);
-    RaiseEvent(EventPositionOf(kEventTable, "Window.CreateControls"));
-    RaiseEvent(EventPositionOf(kEventTable, "Window.Layout"));
-    for (auto& [name, object] : std::vector(controls_)) {
-      if (auto control = std::dynamic_pointer_cast<Control>(object)) control->RaiseOpen();
-    }
-    RaiseEvent(EventPositionOf(kEventTable, "Window.Open"));
+  RaiseEvent(EventPositionOf(kEventTable, "Window.CreateControls"));
+  RaiseEvent(EventPositionOf(kEventTable, "Window.Layout"));
+  for (auto& [name, object] : std::vector(controls_)) {
+    if (auto control = std::dynamic_pointer_cast<Control>(object)) control->RaiseOpen();
   }
+  RaiseEvent(EventPositionOf(kEventTable, "Window.Open"));
   constructed_ = true;
   if (visible_) widget_->show();
 }
@@ -267,7 +263,7 @@ void Window::SetVisible(bool v) {
   CheckMainThread();
   visible_ = v;
   // While the window is being built it is shown once, at the end.
-  if (constructed_ && !constructing_) widget_->setVisible(v);
+  if (constructed_) widget_->setVisible(v);
 }
 
 void Window::SetFullScreen(bool v) { fullScreen_ = v; }

@@ -126,7 +126,7 @@ class Window : public Object {
   bool closeButton_ = true, resizeable_ = true, maximizeButton_ = true, minimizeButton_ = true;
   bool fullScreenButton_ = false, composite_ = false, visible_ = true, liveResize_ = true;
   bool fullScreen_ = false, hasBackColor_ = false, menuBarVisible_ = true;
-  bool constructing_ = false, constructed_ = false;
+  bool constructed_ = false;
   std::int64_t width_ = 300, height_ = 300;
   Color backColor_{0xFFFFFF};
 };
