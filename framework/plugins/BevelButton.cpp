@@ -18,20 +18,20 @@ constexpr MethodInfo kMethods[] = {
 
 constexpr PropertyInfo kProperties[] = {
     Property<&BevelButton::SetCaption>("Caption"),
-    Property<&BevelButton::SetCaptionAlign>("CaptionAlign"),
-    Property<&BevelButton::SetCaptionPlacement>("CaptionPlacement"),
-    Property<&BevelButton::SetCaptionDelta>("CaptionDelta"),
-    Property<&BevelButton::SetIconAlign>("IconAlign"),
-    Property<&BevelButton::SetIconDX>("IconDX"),
-    Property<&BevelButton::SetIconDY>("IconDY"),
-    Property<&BevelButton::SetBevel>("Bevel"),
+    Ignored("CaptionAlign", PropertyType::Integer),
+    Ignored("CaptionPlacement", PropertyType::Integer),
+    Ignored("CaptionDelta", PropertyType::Integer),
+    Ignored("IconAlign", PropertyType::Integer),
+    Ignored("IconDX", PropertyType::Integer),
+    Ignored("IconDY", PropertyType::Integer),
+    Ignored("Bevel", PropertyType::Integer),
     Property<&BevelButton::SetHasMenu>("HasMenu"),
     Property<&BevelButton::SetMenuValue>("MenuValue"),
-    Property<&BevelButton::SetButtonType>("ButtonType"),
+    Ignored("ButtonType", PropertyType::Integer),
     Property<&BevelButton::SetHasBackColor>("HasBackColor"),
     Property<&BevelButton::SetBackColor>("BackColor"),
     Property<&BevelButton::SetTextColor>("TextColor"),
-    Property<&BevelButton::SetValue>("Value"),
+    Ignored("Value", PropertyType::Boolean),
     Property<&BevelButton::SetAcceptFocus>("AcceptFocus"),
     Property<&BevelButton::SetTextFont>("TextFont"),
     Property<&BevelButton::SetTextSize>("TextSize"),
@@ -91,7 +91,6 @@ void BevelButton::SetCaption(std::string caption) {
 }
 
 void BevelButton::SetHasMenu(std::int64_t v) {
-  hasMenu_ = v;
   // 1: the menu pops up as soon as the button is pressed.
   button_->setMenu(v ? menu_.get() : nullptr);
   button_->setPopupMode(QToolButton::InstantPopup);

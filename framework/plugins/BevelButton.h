@@ -33,18 +33,9 @@ class BevelButton : public TextControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetHasMenu(std::int64_t v);
-  void SetCaptionAlign(std::int64_t v) { captionAlign_ = v; }
-  void SetCaptionPlacement(std::int64_t v) { captionPlacement_ = v; }
-  void SetCaptionDelta(std::int64_t v) { captionDelta_ = v; }
-  void SetIconAlign(std::int64_t v) { iconAlign_ = v; }
-  void SetIconDX(std::int64_t v) { iconDX_ = v; }
-  void SetIconDY(std::int64_t v) { iconDY_ = v; }
-  void SetBevel(std::int64_t v) { bevel_ = v; }
-  void SetButtonType(std::int64_t v) { buttonType_ = v; }
   void SetHasBackColor(bool v);
   void SetBackColor(Color c);
   void SetTextColor(Color c);
-  void SetValue(bool v) { value_ = v; }
   void SetAcceptFocus(bool v);
 
  private:
@@ -55,9 +46,7 @@ class BevelButton : public TextControl {
   std::unique_ptr<QMenu> menu_;
   std::int64_t menuValue_ = 0;
   std::string caption_{};
-  std::int64_t hasMenu_ = 0, captionAlign_ = 0, captionPlacement_ = 0, captionDelta_ = 0;
-  std::int64_t iconAlign_ = 0, iconDX_ = 0, iconDY_ = 0, bevel_ = 0, buttonType_ = 0;
-  bool hasBackColor_ = false, value_ = false;
+  bool hasBackColor_ = false;
   Color backColor_{}, textColor_{};
 };
 

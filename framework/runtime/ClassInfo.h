@@ -111,6 +111,13 @@ constexpr PropertyInfo Property(std::string_view name, std::string_view attribut
   return {name, PropertyTypeOf<Arg>::value, &ApplySetter<Setter>, attributes};
 }
 
+// A property that a settings block may give and that has no effect on this
+// platform: the value is checked for its type and dropped.
+inline void DropValue(Object&, const PropertyValue&) {}
+constexpr PropertyInfo Ignored(std::string_view name, PropertyType type, std::string_view attributes = {}) {
+  return {name, type, &DropValue, attributes};
+}
+
 // A property that no settings block sets (a plain field or a read-only value).
 constexpr PropertyInfo Field(std::string_view name, PropertyType type, std::string_view attributes = {}) {
   return {name, type, nullptr, attributes};

@@ -8,8 +8,8 @@ namespace {
 
 constexpr PropertyInfo kProperties[] = {
     Property<&Control::SetName>("Name"),
-    Property<&Control::SetIndex>("Index"),
-    Property<&Control::SetTabPanelIndex>("TabPanelIndex"),
+    Ignored("Index", PropertyType::Integer),
+    Ignored("TabPanelIndex", PropertyType::Integer),
 };
 
 }  // namespace

@@ -20,10 +20,6 @@ class Control : public Object {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  std::int64_t Index() const { return index_; }
-  void SetIndex(std::int64_t index) { index_ = index; }
-  std::int64_t TabPanelIndex() const { return tabPanelIndex_; }
-  void SetTabPanelIndex(std::int64_t index) { tabPanelIndex_ = index; }
 
   Ref<fw::Window> Window() const { return window_.lock(); }
   // Called by the window that makes the control for itself.
@@ -33,8 +29,6 @@ class Control : public Object {
 
  private:
   std::string name_{};
-  std::int64_t index_ = 0;
-  std::int64_t tabPanelIndex_ = 0;
   std::weak_ptr<fw::Window> window_{};
 };
 

@@ -29,14 +29,14 @@ constexpr MethodInfo kMethods[] = {
 };
 
 constexpr PropertyInfo kProperties[] = {
-    Property<&RectControl::SetLeft>("Left"),           Property<&RectControl::SetTop>("Top"),
-    Property<&RectControl::SetWidth>("Width"),         Property<&RectControl::SetHeight>("Height"),
-    Property<&RectControl::SetLockLeft>("LockLeft"),   Property<&RectControl::SetLockTop>("LockTop"),
-    Property<&RectControl::SetLockRight>("LockRight"), Property<&RectControl::SetLockBottom>("LockBottom"),
-    Property<&RectControl::SetTabIndex>("TabIndex"),   Property<&RectControl::SetTabStop>("TabStop"),
-    Property<&RectControl::SetVisible>("Visible"),     Property<&RectControl::SetAutoDeactivate>("AutoDeactivate"),
-    Property<&RectControl::SetEnabled>("Enabled"),     Property<&RectControl::SetTransparent>("Transparent"),
-    Property<&RectControl::SetHelpTag>("HelpTag"),     Property<&RectControl::SetInitialParent>("InitialParent"),
+    Property<&RectControl::SetLeft>("Left"),         Property<&RectControl::SetTop>("Top"),
+    Property<&RectControl::SetWidth>("Width"),       Property<&RectControl::SetHeight>("Height"),
+    Ignored("LockLeft", PropertyType::Boolean),      Ignored("LockTop", PropertyType::Boolean),
+    Ignored("LockRight", PropertyType::Boolean),     Ignored("LockBottom", PropertyType::Boolean),
+    Property<&RectControl::SetTabIndex>("TabIndex"), Property<&RectControl::SetTabStop>("TabStop"),
+    Property<&RectControl::SetVisible>("Visible"),   Ignored("AutoDeactivate", PropertyType::Boolean),
+    Property<&RectControl::SetEnabled>("Enabled"),   Property<&RectControl::SetTransparent>("Transparent"),
+    Property<&RectControl::SetHelpTag>("HelpTag"),   Property<&RectControl::SetInitialParent>("InitialParent"),
 };
 
 // Qt's editors name their edit slots like this; "EditClear" deletes the selection.

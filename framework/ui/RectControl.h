@@ -50,16 +50,11 @@ class RectControl : public Control {
   void SetWidth(std::int64_t v);
   std::int64_t Height() const { return height_; }
   void SetHeight(std::int64_t v);
-  void SetLockLeft(bool v) { lockLeft_ = v; }
-  void SetLockTop(bool v) { lockTop_ = v; }
-  void SetLockRight(bool v) { lockRight_ = v; }
-  void SetLockBottom(bool v) { lockBottom_ = v; }
   std::int64_t TabIndex() const { return tabIndex_; }
   void SetTabIndex(std::int64_t v) { tabIndex_ = v; }
   void SetTabStop(bool v);
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool v);
-  void SetAutoDeactivate(bool v) { autoDeactivate_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   bool Transparent() const { return transparent_; }
@@ -111,12 +106,10 @@ class RectControl : public Control {
 
   std::unique_ptr<QWidget> widget_;
   std::int64_t left_ = 0, top_ = 0, width_ = 100, height_ = 100;
-  bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   std::int64_t tabIndex_ = 0;
   bool tabStop_ = true;
   int focusPolicy_ = 0;  // the widget's own Qt::FocusPolicy, whatever TabStop says
   bool visible_ = true;
-  bool autoDeactivate_ = true;
   bool enabled_ = true;
   bool transparent_ = false;
   std::string initialParent_{};

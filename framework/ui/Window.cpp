@@ -81,18 +81,18 @@ constexpr PropertyInfo kProperties[] = {
     Property<&Window::SetMinHeight>("MinHeight"),
     Property<&Window::SetMaxWidth>("MaxWidth"),
     Property<&Window::SetMaxHeight>("MaxHeight"),
-    Property<&Window::SetFrame>("Frame"),
-    Property<&Window::SetMacProcId>("MacProcId"),
-    Property<&Window::SetPlacement>("Placement"),
+    Ignored("Frame", PropertyType::Integer),
+    Ignored("MacProcId", PropertyType::Integer),
+    Ignored("Placement", PropertyType::Integer),
     Property<&Window::SetCloseButton>("CloseButton"),
     Property<&Window::SetResizeable>("Resizeable"),
     Property<&Window::SetMaximizeButton>("MaximizeButton"),
     Property<&Window::SetMinimizeButton>("MinimizeButton"),
-    Property<&Window::SetFullScreenButton>("FullScreenButton"),
-    Property<&Window::SetComposite>("Composite"),
+    Ignored("FullScreenButton", PropertyType::Boolean),
+    Ignored("Composite", PropertyType::Boolean),
     Property<&Window::SetVisible>("Visible"),
-    Property<&Window::SetLiveResize>("LiveResize"),
-    Property<&Window::SetFullScreen>("FullScreen"),
+    Ignored("LiveResize", PropertyType::Boolean),
+    Ignored("FullScreen", PropertyType::Boolean),
     Property<&Window::SetHasBackColor>("HasBackColor"),
     Property<&Window::SetMenuBarVisible>("MenuBarVisible"),
     Property<&Window::SetTitle>("Title"),
@@ -265,8 +265,6 @@ void Window::SetVisible(bool v) {
   // While the window is being built it is shown once, at the end.
   if (constructed_) widget_->setVisible(v);
 }
-
-void Window::SetFullScreen(bool v) { fullScreen_ = v; }
 
 void Window::SetHasBackColor(bool v) {
   hasBackColor_ = v;

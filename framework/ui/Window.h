@@ -88,9 +88,6 @@ class Window : public Object {
   void SetMinHeight(std::int64_t v);
   void SetMaxWidth(std::int64_t v);
   void SetMaxHeight(std::int64_t v);
-  void SetFrame(std::int64_t v) { frame_ = v; }
-  void SetMacProcId(std::int64_t v) { macProcId_ = v; }
-  void SetPlacement(std::int64_t v) { placement_ = v; }
   bool CloseButton() const { return closeButton_; }
   void SetCloseButton(bool v);
   bool Resizeable() const { return resizeable_; }
@@ -98,12 +95,8 @@ class Window : public Object {
   void SetMaximizeButton(bool v);
   bool MinimizeButton() const { return minimizeButton_; }
   void SetMinimizeButton(bool v);
-  void SetFullScreenButton(bool v) { fullScreenButton_ = v; }
-  void SetComposite(bool v) { composite_ = v; }
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  void SetLiveResize(bool v) { liveResize_ = v; }
-  void SetFullScreen(bool v);
   void SetHasBackColor(bool v);
   Color BackColor() const { return backColor_; }
   void SetBackColor(Color c);
@@ -122,10 +115,8 @@ class Window : public Object {
   std::vector<std::pair<std::string, Ref<Object>>> controls_{};
   Ref<fw::MenuBar> menuBar_{};
   std::int64_t minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
-  std::int64_t frame_ = 0, macProcId_ = 0, placement_ = 0;
   bool closeButton_ = true, resizeable_ = true, maximizeButton_ = true, minimizeButton_ = true;
-  bool fullScreenButton_ = false, composite_ = false, visible_ = true, liveResize_ = true;
-  bool fullScreen_ = false, hasBackColor_ = false, menuBarVisible_ = true;
+  bool visible_ = true, hasBackColor_ = false, menuBarVisible_ = true;
   bool constructed_ = false;
   std::int64_t width_ = 300, height_ = 300;
   Color backColor_{0xFFFFFF};
