@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Bench.h"
+#include "http/ResponseHead.h"
+#include "http/ResponseHeadScanner.h"
 #include "net/HTTPSocket.h"
-#include "net/ResponseHead.h"
-#include "net/ResponseHeadScanner.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "Bench.h"
+#include "eventloop/EventLoop.h"
 #include "net/HTTPSocket.h"
-#include "runtime/Runtime.h"
 
 namespace {
 

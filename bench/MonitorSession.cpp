@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "FrameworkInitializers.h"
 #include "Startup.h"
+#include "eventloop/Clock.h"
+#include "eventloop/EventLoop.h"
 #include "net/TCPSocket.h"
-#include "runtime/Clock.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Bench.h"
-#include "runtime/Clock.h"
+#include "eventloop/Clock.h"
 #include "runtime/Object.h"
 #include "win_MainWindow.h"
 

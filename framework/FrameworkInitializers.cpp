@@ -1,9 +1,10 @@
+#include "FrameworkInitializers.h"
+
 #include "net/HTTPSocket.h"
 #include "net/InternetHeaders.h"
 #include "net/SocketCore.h"
 #include "net/TCPSocket.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Finalizers.h"
 #include "runtime/Runtime.h"
 #include "runtime/WeakRef.h"
 #include "ui/Application.h"
@@ -52,9 +53,14 @@ constexpr Initializer kFrameworkInitializers[] = {
 
 }  // namespace
 
-std::span<const Initializer> FrameworkInitializers() { return kFrameworkInitializers; }
+void RuntimePerformInitializers(std::span<const Initializer> systemEntries) {
+  auto run = [](Initializer init) {
+    if (!RuntimeHasPendingException()) RuntimeCallLeavingPending(init);
+  };
+  for (Initializer init : kFrameworkInitializers) run(init);
+  for (Initializer init : systemEntries) run(init);
+}
 
-// The window-system controls: registered once the application is being set up.
 void _RuntimeInitExternalClasses() {
   for (Initializer registration :
        {&Register<Rectangle>, &Register<Label>, &Register<CheckBox>, &Register<Canvas>, &Register<PushButton>}) {

@@ -1,8 +1,9 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "eventloop/EventLoop.h"
 #include "plugins/BevelButton.h"
-#include "runtime/Runtime.h"
+#include "runtime/Exceptions.h"
 #include "ui/PushButton.h"
 #include "ui/ShowURL.h"
 #include "win_MainWindow.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Forward.h"
-#include "runtime/Clock.h"
+#include "eventloop/Clock.h"
 #include "ui/Graphics.h"
 #include "ui/Window.h"
 

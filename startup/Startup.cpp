@@ -1,8 +1,11 @@
 #include "Startup.h"
 
 #include "App.h"
+#include "FrameworkInitializers.h"
 #include "MainMenuBar.h"
 #include "OwnedControls.h"
+#include "eventloop/EventLoop.h"
+#include "plugins/PluginEntrypoints.h"
 #include "runtime/Runtime.h"
 #include "ui/Application.h"
 #include "win_MainWindow.h"

@@ -1,4 +1,6 @@
+#include "FrameworkInitializers.h"
 #include "Startup.h"
+#include "eventloop/EventLoop.h"
 #include "runtime/Runtime.h"
 
 int main(int, char** argv) {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "../http/ResponseHead.h"
 #include "../runtime/FlagScope.h"
 #include "../runtime/Text.h"
 #include "InternetHeaders.h"
-#include "ResponseHead.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ResponseHeadScanner.h"
+#include "../http/ResponseHeadScanner.h"
 #include "TCPSocket.h"
 
 namespace fw {

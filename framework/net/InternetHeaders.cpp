@@ -4,8 +4,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "../http/LineEnd.h"
 #include "../runtime/ClassInfo.h"
-#include "LineEnd.h"
 
 namespace fw {
 

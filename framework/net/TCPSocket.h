@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "../eventloop/Clock.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Clock.h"
 #include "SocketCore.h"
 
 namespace fw {

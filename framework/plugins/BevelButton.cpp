@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/Runtime.h"
 
 namespace fw {

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
 #include "../ui/FolderItem.h"
 #include "HTMLEngine.h"
 #include "HTMLEngineModule.h"

@@ -1,3 +1,5 @@
+#include "PluginEntrypoints.h"
+
 #include "../runtime/Runtime.h"
 #include "BevelButton.h"
 #include "HTMLViewer.h"

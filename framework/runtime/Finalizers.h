@@ -1,13 +1,9 @@
 #pragma once
 
-#include <span>
-
 namespace fw {
 
+// An entry of the start-up initialiser list (FrameworkInitializers.h).
 using Initializer = void (*)();
-
-// The framework's own entries of the start-up initialiser list.
-std::span<const Initializer> FrameworkInitializers();
 
 // Module state that the runtime's finalisers release, newest first.
 void RuntimeAddFinalizer(void (*finalizer)());

@@ -1,43 +1,22 @@
 #include "Runtime.h"
 
-#include <QApplication>
-#include <QThread>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <typeinfo>
-#include <vector>
+#include <utility>
 
 #include "Finalizers.h"
-#include "QuitSignals.h"
 
 namespace fw {
 
 namespace {
 
 struct RuntimeState {
-  // NOTE: Qt keeps references to its argument count and list, so they are
-  // declared before the application object, which goes first.
-  std::string programName;
-  int qtArgc = 1;
-  char* qtArgv[2] = {};
-  std::unique_ptr<QApplication> qtApp;
   std::map<std::string, const ClassInfo*, std::less<>> classes;
   Ref<Application> app;
   std::exception_ptr pending;
   UnhandledExceptionObserver observer = nullptr;
-  int exitStatus = 0;
-  bool quitRequested = false;
-  bool running = false;
-
-  ~RuntimeState() {
-    // A process that exits from inside the event loop (Qt's xcb plug-in does,
-    // when the X server goes away) must not destroy the application object
-    // under the loop that is still on the stack: it goes with the process, as
-    // an application object on main's stack would.
-    if (running) static_cast<void>(qtApp.release());
-  }
 };
 
 RuntimeState& State() {
@@ -47,50 +26,11 @@ RuntimeState& State() {
 
 }  // namespace
 
-void RuntimeInit(const char* programName) {
-  RuntimeState& s = State();
-  if (!QCoreApplication::instance()) {
-    // Qt and the HTML engine would take options from the command line (a
-    // style sheet, a mirrored layout, a debugging port); the system reads none.
-    s.programName = programName ? programName : "";
-    s.qtArgc = 1;
-    s.qtArgv[0] = s.programName.data();
-    // NOTE: no Qt::AA_ShareOpenGLContexts here: it would make Qt start its
-    // OpenGL stack now, and the HTML engine, which draws in software, needs none.
-    s.qtApp = std::make_unique<QApplication>(s.qtArgc, s.qtArgv);
-  }
-  InstallQuitSignals(*QCoreApplication::instance());
-  s.exitStatus = 0;
-  s.quitRequested = false;
-}
-
-void RuntimePerformInitializers(std::span<const Initializer> systemEntries) {
-  auto run = [](Initializer init) {
-    if (RuntimeHasPendingException()) return;
-    try {
-      init();
-    } catch (...) {
-      RuntimeSetPendingException(std::current_exception());
-    }
-  };
-  for (Initializer init : FrameworkInitializers()) run(init);
-  for (Initializer init : systemEntries) run(init);
-}
-
 void RuntimePerformFinalizers() {
   RunFinalizers();
   RuntimeState& s = State();
   s.app.reset();
   s.classes.clear();
-}
-
-int RuntimeExit() {
-  RuntimeState& s = State();
-  int status = s.pending ? 1 : s.exitStatus;
-  s.pending = nullptr;
-  // Qt's application object must go before static destruction begins.
-  s.qtApp.reset();
-  return status;
 }
 
 // Start-up hands the runtime these, and nothing here reads them: the event
@@ -108,21 +48,6 @@ Ref<Application> RuntimeAppObject() { return State().app; }
 
 void _RunFrameworkInitialization(void (*lateStartup)()) { lateStartup(); }
 
-void _RuntimeRun() {
-  RuntimeState& s = State();
-  if (s.quitRequested || !QCoreApplication::instance()) return;
-  s.running = true;
-  QCoreApplication::exec();
-  s.running = false;
-}
-
-void Quit(int code) {
-  RuntimeState& s = State();
-  s.exitStatus = code;
-  s.quitRequested = true;
-  if (QCoreApplication::instance()) QCoreApplication::exit(code);
-}
-
 bool RuntimeHasPendingException() { return static_cast<bool>(State().pending); }
 void RuntimeSetPendingException(std::exception_ptr exception) { State().pending = exception; }
 std::exception_ptr RuntimeTakePendingException() { return std::exchange(State().pending, nullptr); }
@@ -139,11 +64,6 @@ void RuntimeReportUnhandledException(std::exception_ptr exception) {
   if (auto observer = State().observer) observer(exception);
   std::fprintf(stderr, "Unhandled exception: %s\n", DescribeException(exception).c_str());
   std::fflush(stderr);
-}
-
-void _UnhandledException(std::exception_ptr exception) {
-  RuntimeReportUnhandledException(exception);
-  Quit(1);
 }
 
 void RuntimeSetUnhandledExceptionObserver(UnhandledExceptionObserver observer) { State().observer = observer; }
@@ -189,12 +109,6 @@ void RuntimeAddEventHandler(const Ref<Object>& object, int position, Delegate de
 
 void RuntimeRemoveEventHandler(const Ref<Object>& object, int position, const Delegate& delegate) {
   Deref(object).RemoveEventHandler(position, delegate);
-}
-
-void CheckMainThread() {
-  if (!State().app) return;
-  auto* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() != app->thread()) throw ThreadAccessingUIException();
 }
 
 }  // namespace fw

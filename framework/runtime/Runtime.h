@@ -1,44 +1,28 @@
 #pragma once
 
 #include <exception>
-#include <span>
 #include <string_view>
 
 #include "ClassInfo.h"
 #include "Exceptions.h"
-#include "Finalizers.h"
 #include "Object.h"
 
 namespace fw {
 
 class Application;
-class Window;
 
 using ExceptionHelper = Ref<Object> (*)(void (*)(void*), void*);
 
-// Start-up and exit. The runtime owns the process-wide state: the registered
-// classes, the application object, the windows, the pending exception and the
-// exit status; RuntimePerformFinalizers releases all of it.
-//
-// RuntimeInit makes Qt's application object, giving Qt no command line: only
-// `programName`, which may be nullptr; and installs the quit signals
-// (QuitSignals.h).
-void RuntimeInit(const char* programName);
-// Runs the framework's own initialisers, then `systemEntries` in order. An
-// exception that escapes an initialiser is left pending and stops the list.
-void RuntimePerformInitializers(std::span<const Initializer> systemEntries = {});
+// The process-wide state: the registered classes, the application object and
+// the pending exception; RuntimePerformFinalizers releases all of it. The
+// event loop, the exit status and the start-up initialiser list are the
+// layers' above (eventloop/EventLoop.h, FrameworkInitializers.h).
 void RuntimePerformFinalizers();
-// The exit status; it also ends Qt's application object.
-int RuntimeExit();
 void _RuntimeSetExceptionHelper(ExceptionHelper helper);
 void RuntimeSetVersion(double version);
-void _RuntimeInitExternalClasses();
-void _InitPluginEntrypoints();
 void _RuntimeRegisterAppObject(const Ref<Application>& app);
 Ref<Application> RuntimeAppObject();
 void _RunFrameworkInitialization(void (*lateStartup)());
-void _RuntimeRun();
-void Quit(int code = 0);
 
 // The exception that is "pending": taken over from a step whose caller does
 // not look at it, and handed on by the next step that does.
@@ -51,9 +35,6 @@ void RuntimeCallLeavingPending(void (*fn)());
 // The unhandled-exception report: the exception's class and message, one line
 // on standard error.
 void RuntimeReportUnhandledException(std::exception_ptr exception);
-// An exception that reached _Main, from start-up or out of the event loop: it
-// is reported, and the application ends with exit status 1.
-void _UnhandledException(std::exception_ptr exception);
 using UnhandledExceptionObserver = void (*)(std::exception_ptr);
 // Tests watch the report through an observer, called first; nullptr removes it.
 void RuntimeSetUnhandledExceptionObserver(UnhandledExceptionObserver observer);
@@ -95,8 +76,5 @@ Delegate RuntimeCreateDelegate(const Ref<P>& target, R (T::*method)(A...), std::
   if (!target) throw NilObjectException();
   return Delegate(target, method, signature, flag);
 }
-
-// Raises ThreadAccessingUIException off the main thread, once an application object exists.
-void CheckMainThread();
 
 }  // namespace fw

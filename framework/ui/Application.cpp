@@ -1,7 +1,7 @@
 #include "Application.h"
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
 #include "MenuItem.h"
 
 namespace fw {

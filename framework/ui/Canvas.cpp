@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
 #include "Picture.h"
 
 namespace fw {

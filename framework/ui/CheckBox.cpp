@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
 
 namespace fw {
 

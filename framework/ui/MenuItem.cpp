@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
 #include "../runtime/Runtime.h"
 #include "MenuDispatch.h"

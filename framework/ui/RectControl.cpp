@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
+#include "../runtime/Exceptions.h"
 #include "Window.h"
 
 namespace fw {

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
-#include "../runtime/Runtime.h"
 
 namespace fw {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "../runtime/Clock.h"
+#include "../eventloop/Clock.h"
 #include "../runtime/Object.h"
 
 namespace fw {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "../runtime/Runtime.h"
+#include "../eventloop/EventLoop.h"
 
 namespace fw {
 

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "../eventloop/EventLoop.h"
 #include "../runtime/ClassInfo.h"
 #include "../runtime/Finalizers.h"
 #include "../runtime/Runtime.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "net/LineEnd.h"
-#include "net/ResponseHead.h"
-#include "net/ResponseHeadScanner.h"
+#include "http/LineEnd.h"
+#include "http/ResponseHead.h"
+#include "http/ResponseHeadScanner.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FuzzedClasses.h"
+#include "eventloop/EventLoop.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Runtime.h"
 #include "runtime/Settings.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "MonitorFixture.h"
 #include "ProcessFigures.h"
 #include "RawListeners.h"
+#include "eventloop/Clock.h"
 #include "net/HTTPSocket.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLEngine.h"
 #include "plugins/HTMLViewer.h"
-#include "runtime/Clock.h"
 #include "ui/Rectangle.h"
 #include "ui/Timer.h"
 

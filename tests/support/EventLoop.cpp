@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "runtime/Runtime.h"
+#include "eventloop/EventLoop.h"
 
 namespace tembrel::test {
 

@@ -3,9 +3,10 @@
 #include <QDir>
 
 #include "EventLoop.h"
+#include "FrameworkInitializers.h"
 #include "Startup.h"
+#include "eventloop/Clock.h"
 #include "net/TCPSocket.h"
-#include "runtime/Clock.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
 

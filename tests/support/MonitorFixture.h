@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "runtime/Clock.h"
+#include "eventloop/Clock.h"
 #include "runtime/Color.h"
 #include "runtime/Object.h"
 #include "win_MainWindow.h"

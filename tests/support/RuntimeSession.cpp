@@ -1,5 +1,6 @@
 #include "RuntimeSession.h"
 
+#include "eventloop/EventLoop.h"
 #include "runtime/Runtime.h"
 
 namespace tembrel::test {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "RuntimeSession.h"
+#include "eventloop/EventLoop.h"
 #include "runtime/Runtime.h"
 
 // Every test binary runs on Qt's offscreen platform with a real event loop.

@@ -7,10 +7,10 @@
 #include "MonitorFixture.h"
 #include "RawListeners.h"
 #include "StandardErrorCapture.h"
+#include "eventloop/Clock.h"
 #include "net/HTTPSocket.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLViewer.h"
-#include "runtime/Clock.h"
 #include "ui/Rectangle.h"
 #include "ui/Timer.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Clock.h"
+#include "eventloop/Clock.h"
 #include "runtime/Runtime.h"
 
 namespace tembrel::test {

@@ -14,8 +14,8 @@
 #include "EventLoop.h"
 #include "PlayerFixture.h"
 #include "RuntimeSession.h"
+#include "eventloop/EventLoop.h"
 #include "plugins/HTMLViewer.h"
-#include "runtime/Runtime.h"
 #include "ui/MenuDispatch.h"
 
 namespace {

@@ -5,13 +5,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "FrameworkInitializers.h"
 #include "MonitorFixture.h"
 #include "RuntimeSession.h"
 #include "Startup.h"
 #include "UrlRecorder.h"
+#include "eventloop/Clock.h"
+#include "eventloop/EventLoop.h"
 #include "plugins/BevelButton.h"
-#include "runtime/Clock.h"
-#include "runtime/Runtime.h"
 #include "ui/PushButton.h"
 
 namespace {

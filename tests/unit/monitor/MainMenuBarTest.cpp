@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <thread>
 
+#include "FrameworkInitializers.h"
 #include "MainMenuBar.h"
 #include "RuntimeSession.h"
 #include "runtime/Exceptions.h"

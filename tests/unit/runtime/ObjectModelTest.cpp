@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "RuntimeSession.h"
+#include "eventloop/EventLoop.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Runtime.h"
 #include "runtime/WeakRef.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Clock.h"
+#include "eventloop/Clock.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkInitializers.h"
 #include "net/HTTPSocket.h"
 #include "plugins/BevelButton.h"
 #include "plugins/HTMLViewer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EventLoop.h"
+#include "eventloop/Clock.h"
 #include "runtime/ClassInfo.h"
-#include "runtime/Clock.h"
 #include "ui/Timer.h"
 
 namespace {

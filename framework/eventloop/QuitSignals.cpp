@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Runtime.h"
+#include "EventLoop.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "net/ResponseHead.h"
+#include "http/ResponseHead.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/ResponseHead.h"
-#include "net/ResponseHeadScanner.h"
+#include "http/ResponseHead.h"
+#include "http/ResponseHeadScanner.h"
 
 namespace fw {
 
