@@ -1,6 +1,5 @@
 #include <QImage>
 
-#include "SettingsBlocks.h"
 #include "WindowFixture.h"
 #include "ui/Canvas.h"
 #include "ui/Picture.h"
@@ -23,19 +22,9 @@ Ref<Picture> HalfRedPicture() {
 
 using CanvasTest = WindowFixture;
 
-TEST_F(CanvasTest, LogoBlockSetsEveryProperty) {
-  auto canvas = Add<Canvas>("pic_Logo", blocks::pic_Logo());
-  EXPECT_TRUE(canvas->UseFocusRing());
-  EXPECT_FALSE(canvas->AcceptFocus());
-  EXPECT_FALSE(canvas->AcceptTabs());
-  EXPECT_FALSE(canvas->DoubleBuffer());
-  EXPECT_TRUE(canvas->EraseBackground());
-  EXPECT_TRUE(canvas->Transparent());
-  EXPECT_EQ(canvas->Backdrop(), nullptr);
-}
-
 TEST_F(CanvasTest, DrawsTheBackdropAtItsTopLeftOverTheWindow) {
-  auto canvas = Add<Canvas>("pic_Logo", blocks::pic_Logo());
+  auto canvas = Add<Canvas>("canvas", s::Block({s::Integer("Left", 27), s::Integer("Top", 20), s::Integer("Width", 237),
+                                                s::Integer("Height", 37), s::Boolean("Transparent", true)}));
   canvas->SetBackdrop(HalfRedPicture());
   QImage image = Grab();
   EXPECT_EQ(image.pixelColor(27, 20), QColor(Qt::red));

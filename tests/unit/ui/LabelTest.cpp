@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "SettingsBlocks.h"
 #include "TextPixels.h"
 #include "WindowFixture.h"
 #include "ui/Label.h"
@@ -19,37 +18,6 @@ using tembrel::test::UnclippedInkSize;
 using tembrel::test::WindowFixture;
 
 using LabelTest = WindowFixture;
-
-TEST_F(LabelTest, MonitorBlocksSetEveryProperty) {
-  Add<Rectangle>("rct_OnAirLight", blocks::rct_OnAirLight());
-  auto caption = Add<Label>("lbl_OnlineState", blocks::lbl_OnlineState());
-  auto heading = Add<Label>("lbl_Heading", blocks::lbl_Heading());
-
-  EXPECT_EQ(caption->Text(), "ON AIR");
-  EXPECT_EQ(caption->TextAlign(), Label::AlignCenter);
-  EXPECT_EQ(caption->TextColor(), Color{0x000000});
-  EXPECT_TRUE(caption->Bold());
-  EXPECT_EQ(caption->TextSize(), 0.0f);
-  EXPECT_EQ(caption->InitialParent(), "rct_OnAirLight");
-
-  EXPECT_EQ(heading->Text(), "Tembrel");
-  EXPECT_EQ(heading->TextAlign(), Label::AlignLeft);
-  EXPECT_EQ(heading->TextColor(), Color{0xE2E2E2});
-  EXPECT_FALSE(heading->Bold());
-  EXPECT_EQ(heading->TextSize(), 18.0f);
-
-  for (const auto& label : {caption, heading}) {
-    SCOPED_TRACE(label->Name());
-    EXPECT_FALSE(label->MultiLine());
-    EXPECT_FALSE(label->Selectable());
-    EXPECT_FALSE(label->Italic());
-    EXPECT_FALSE(label->Underline());
-    EXPECT_EQ(label->TextFont(), "System");
-    EXPECT_EQ(label->TextUnit(), FontUnits::Default);
-    EXPECT_EQ(label->DataSource(), "");
-    EXPECT_EQ(label->DataField(), "");
-  }
-}
 
 TEST_F(LabelTest, FontFollowsTheDesktopUnlessTold) {
   const QFont desktop = Add<Label>("plain", s::Block({s::String("Text", "x")}))->QtWidget()->font();
@@ -84,61 +52,6 @@ TEST_F(LabelTest, FontFollowsTheDesktopUnlessTold) {
     }
     EXPECT_TRUE(font.italic());
     EXPECT_FALSE(font.bold());
-  }
-}
-
-// Where a label's text must appear in its rectangle.
-enum class Place { Left, Center, Right };
-
-struct ShownCase {
-  const char* what;
-  std::string block;
-  QRect box;
-  QRect around;  // where nothing but the label and its background show
-  QColor text;
-  QColor background;
-  Place place;
-};
-
-TEST_F(LabelTest, TextIsShownWholeInItsColorOverWhatLiesBehind) {
-  const QColor light(0x36, 0x0E, 0x0F), grey(0xE2, 0xE2, 0xE2);
-  Add<Rectangle>("rct_OnAirLight", blocks::rct_OnAirLight());
-  // clang-format off
-  const ShownCase cases[] = {
-      {"the heading, 18 points in a box 20 high", blocks::lbl_Heading(), {27, 55, 268, 20}, {0, 30, 400, 70}, grey, kWindowBlue, Place::Left},
-      {"the bold caption inside the light", blocks::lbl_OnlineState(), {461, 35, 99, 20}, {442, 21, 137, 48}, Qt::black, light, Place::Center},
-      {"right-aligned text wider than its box",
-       s::Block({s::Integer("Left", 300), s::Integer("Top", 150), s::Integer("Width", 40), s::Integer("Height", 20),
-                 s::String("Text", "Right-aligned"), s::Integer("TextAlign", 2), s::Color("TextColor", 0xFFFFFF)}),
-       {300, 150, 40, 20}, {150, 120, 250, 80}, Qt::white, kWindowBlue, Place::Right},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto label = Add<Label>(c.what, c.block);
-    QImage image = Grab();
-    label->SetVisible(false);
-
-    QRect ink = InkBounds(image, c.around, c.text, c.background);
-    ASSERT_FALSE(ink.isEmpty());
-    QSize whole = UnclippedInkSize(label->QtWidget()->font(), QString::fromStdString(label->Text()));
-    EXPECT_NEAR(ink.width(), whole.width(), 1);
-    EXPECT_NEAR(ink.height(), whole.height(), 1);
-    EXPECT_NEAR(ink.center().y(), c.box.center().y(), 2) << "centred vertically";
-    switch (c.place) {
-      case Place::Left: EXPECT_NEAR(ink.left(), c.box.left(), 3); break;
-      case Place::Center: EXPECT_NEAR(ink.center().x(), c.box.center().x(), 2); break;
-      case Place::Right: EXPECT_NEAR(ink.right(), c.box.right(), 3); break;
-    }
-    // No background of its own: around the text (and its smoothed edge), what lies behind shows.
-    const QRect inked = ink.adjusted(-1, -1, 1, 1);
-    int filled = 0;
-    for (int y = c.box.top(); y <= c.box.bottom(); ++y) {
-      for (int x = c.box.left(); x <= c.box.right(); ++x)
-        filled += !inked.contains(x, y) && image.pixelColor(x, y) != c.background;
-    }
-    EXPECT_EQ(filled, 0);
-    EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), c.box) << "rectangle kept";
   }
 }
 

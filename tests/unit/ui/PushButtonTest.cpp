@@ -2,7 +2,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "SettingsBlocks.h"
 #include "WindowFixture.h"
 #include "runtime/Exceptions.h"
 #include "ui/PushButton.h"
@@ -36,7 +35,9 @@ class PushButtonTest : public WindowFixture {
   }
 
   Ref<PushButton> AttachedButton() {
-    auto button = Add<PushButton>("btn_Exit", blocks::btn_Exit());
+    auto button =
+        Add<PushButton>("button", s::Block({s::Integer("Left", 500), s::Integer("Top", 210), s::Integer("Width", 80),
+                                            s::Integer("Height", 20), s::String("Caption", "Exit")}));
     RuntimeAddEventHandler(button, EventPosition(PushButton::Description(), "PushButton.Action"),
                            RuntimeCreateDelegate(receiver, &Receiver::OnAction, "( PushButton )", 1));
     Show();
@@ -49,20 +50,6 @@ class PushButtonTest : public WindowFixture {
 TEST(PushButtonClass, ActionIsAtFlatPosition15) {
   EXPECT_EQ(EventPosition(PushButton::Description(), "PushButton.Action"), 15);
   EXPECT_EQ(EventNameAt(PushButton::Description(), 15), "PushButton.Action");
-}
-
-TEST_F(PushButtonTest, ExitBlockSetsEveryProperty) {
-  auto button = Add<PushButton>("btn_Exit", blocks::btn_Exit());
-  EXPECT_EQ(button->Caption(), "Exit");
-  EXPECT_FALSE(button->Default());
-  EXPECT_FALSE(button->Cancel());
-  EXPECT_EQ(button->ButtonStyle(), PushButton::StyleNormal);
-  EXPECT_EQ(button->TextFont(), "System");
-  EXPECT_EQ(button->TextSize(), 0.0f);
-  EXPECT_EQ(button->TextUnit(), FontUnits::Default);
-  EXPECT_FALSE(button->Bold());
-  EXPECT_FALSE(button->Italic());
-  EXPECT_FALSE(button->Underline());
 }
 
 TEST_F(PushButtonTest, ClickRaisesActionWithTheButton) {

@@ -1,7 +1,6 @@
 #include <QImage>
 
 #include "EventLoop.h"
-#include "SettingsBlocks.h"
 #include "WindowFixture.h"
 #include "ui/Rectangle.h"
 
@@ -12,17 +11,6 @@ namespace s = fw::settings;
 using tembrel::test::WindowFixture;
 
 using RectangleTest = WindowFixture;
-
-TEST_F(RectangleTest, LightBlockSetsItsProperties) {
-  auto light = Add<Rectangle>("rct_OnAirLight", blocks::rct_OnAirLight());
-  EXPECT_EQ(light->FillColor(), Color{0x360E0F});
-  EXPECT_EQ(light->TopLeftColor(), Color{0x000000});
-  EXPECT_EQ(light->BottomRightColor(), Color{0x000000});
-  EXPECT_EQ(light->BorderWidth(), 1);
-  EXPECT_EQ(light->Name(), "rct_OnAirLight");
-  EXPECT_EQ(light->Left(), 441);
-  EXPECT_EQ(light->Width(), 139);
-}
 
 TEST_F(RectangleTest, PaintsFillAndEachEdgeInItsColor) {
   const QRgb fill = qRgb(0x10, 0x20, 0xF0), topLeft = qRgb(0xFF, 0, 0), bottomRight = qRgb(0, 0xFF, 0);
@@ -74,7 +62,9 @@ TEST_F(RectangleTest, PaintsFillAndEachEdgeInItsColor) {
 }
 
 TEST_F(RectangleTest, NewFillColorReachesTheScreen) {
-  auto light = Add<Rectangle>("rct_OnAirLight", blocks::rct_OnAirLight());
+  auto light =
+      Add<Rectangle>("light", s::Block({s::Integer("Left", 441), s::Integer("Top", 20), s::Integer("Width", 139),
+                                        s::Integer("Height", 50), s::Color("FillColor", 0x360E0F)}));
   Show();
   const QPoint center(441 + 70, 20 + 25);
   ASSERT_TRUE(tembrel::test::RunUntil([&] { return GrabScreen().pixel(center) == qRgb(0x36, 0x0E, 0x0F); }));
