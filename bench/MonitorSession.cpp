@@ -4,8 +4,8 @@
 
 #include "FrameworkInitializers.h"
 #include "Startup.h"
-#include "eventloop/Clock.h"
 #include "eventloop/EventLoop.h"
+#include "eventloop/Testing.h"
 #include "net/TCPSocket.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
@@ -41,7 +41,7 @@ void MonitorSession::PointAt(std::uint16_t port) {
 
 std::optional<double> MonitorSession::TimeCheck(const std::function<bool()>& ended) {
   const Clock::time_point start = Clock::now();
-  fw::clock::AdvanceClock(kPeriod);
+  fw::testing::AdvanceClock(kPeriod);
   const auto end = Await(ended, 10000);
   if (!end) return std::nullopt;
   return Milliseconds(*end - start);

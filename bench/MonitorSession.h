@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Bench.h"
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/Object.h"
 #include "win_MainWindow.h"
 
@@ -30,7 +30,7 @@ class MonitorSession {
   bool CheckEnded() const;
 
  private:
-  fw::clock::ManualClockScope manualClock_;
+  fw::testing::ManualClockScope manualClock_;
   fw::Ref<win_MainWindow> window_;
 };
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <vector>
 
+#include "Testing.h"
+
 namespace fw {
 
 namespace {
@@ -82,7 +84,7 @@ void ScheduledCall::Stop() {
 
 bool ScheduledCall::Active() const { return backend_->active; }
 
-namespace clock {
+namespace testing {
 
 ManualClockScope::ManualClockScope() { ++Manual().scopes; }
 ManualClockScope::~ManualClockScope() { --Manual().scopes; }
@@ -116,6 +118,6 @@ int ActiveCalls() {
       std::count_if(Manual().calls.begin(), Manual().calls.end(), [](auto* c) { return c->active; }));
 }
 
-}  // namespace clock
+}  // namespace testing
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Finalizers.h"
+#include "Testing.h"
 
 namespace fw {
 
@@ -16,7 +17,7 @@ struct RuntimeState {
   std::map<std::string, const ClassInfo*, std::less<>> classes;
   Ref<Application> app;
   std::exception_ptr pending;
-  UnhandledExceptionObserver observer = nullptr;
+  testing::UnhandledExceptionObserver observer = nullptr;
 };
 
 RuntimeState& State() {
@@ -66,7 +67,7 @@ void RuntimeReportUnhandledException(std::exception_ptr exception) {
   std::fflush(stderr);
 }
 
-void RuntimeSetUnhandledExceptionObserver(UnhandledExceptionObserver observer) { State().observer = observer; }
+void testing::RuntimeSetUnhandledExceptionObserver(UnhandledExceptionObserver observer) { State().observer = observer; }
 
 std::string DescribeException(std::exception_ptr exception) {
   try {

@@ -33,11 +33,8 @@ std::exception_ptr RuntimeTakePendingException();
 void RuntimeCallLeavingPending(void (*fn)());
 
 // The unhandled-exception report: the exception's class and message, one line
-// on standard error.
+// on standard error. Tests watch it through an observer (Testing.h).
 void RuntimeReportUnhandledException(std::exception_ptr exception);
-using UnhandledExceptionObserver = void (*)(std::exception_ptr);
-// Tests watch the report through an observer, called first; nullptr removes it.
-void RuntimeSetUnhandledExceptionObserver(UnhandledExceptionObserver observer);
 std::string DescribeException(std::exception_ptr exception);
 
 // Runs an event handler from the event loop: what it lets escape is reported

@@ -10,7 +10,7 @@
 #include "MonitorFixture.h"
 #include "ProcessFigures.h"
 #include "RawListeners.h"
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "net/HTTPSocket.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLEngine.h"
@@ -101,12 +101,12 @@ class CheckCycleSoak : public tembrel::test::MonitorTest {
     PointAt(port);
 
     const bool wasOn = window->LinkOpen;
-    fw::clock::AdvanceClock(kPeriod);
+    fw::testing::AdvanceClock(kPeriod);
     ASSERT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << "the next check started";
     if (EndsByTimeLimit(kind.answer)) {
       ASSERT_TRUE(RunUntil([&] { return ServerHasDoneItsPart(*server); }));
       ASSERT_TRUE(window->HTTPGetSocket) << "the request phase is still waiting";
-      fw::clock::AdvanceClock(10000);
+      fw::testing::AdvanceClock(10000);
     }
     WaitForCheckToEnd();
 
@@ -115,8 +115,8 @@ class CheckCycleSoak : public tembrel::test::MonitorTest {
     ASSERT_EQ(window->LinkOpen, on);
     ASSERT_EQ(window->htm_AudioPlayer()->Visible(), on);
     ASSERT_FALSE(window->HTTPGetSocket);
-    ASSERT_EQ(fw::clock::ActiveCalls(), 1) << "only the check timer counts down";
-    ASSERT_EQ(fw::clock::NextDueIn(), kPeriod);
+    ASSERT_EQ(fw::testing::ActiveCalls(), 1) << "only the check timer counts down";
+    ASSERT_EQ(fw::testing::NextDueIn(), kPeriod);
     ASSERT_LE(TemporaryFiles(), 1) << "one base file, for the page shown";
     if (on && !wasOn) {
       ++switchesOn_;

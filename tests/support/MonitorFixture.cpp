@@ -5,7 +5,7 @@
 #include "EventLoop.h"
 #include "FrameworkInitializers.h"
 #include "Startup.h"
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "net/TCPSocket.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
@@ -31,7 +31,7 @@ void MonitorTest::PointAt(std::uint16_t probePort, std::optional<std::uint16_t> 
 }
 
 void MonitorTest::RunNextCheck() {
-  fw::clock::AdvanceClock(kPeriod);
+  fw::testing::AdvanceClock(kPeriod);
   WaitForCheckToEnd();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/Color.h"
 #include "runtime/Object.h"
 #include "win_MainWindow.h"
@@ -41,7 +41,7 @@ class MonitorTest : public ::testing::Test {
   // Files in the private temporary folder.
   int TemporaryFiles() const;
 
-  fw::clock::ManualClockScope manualClock;
+  fw::testing::ManualClockScope manualClock;
   fw::Ref<win_MainWindow> window;
   QTemporaryDir tempDir;
 };

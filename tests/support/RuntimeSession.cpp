@@ -2,6 +2,7 @@
 
 #include "eventloop/EventLoop.h"
 #include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 
 namespace tembrel::test {
 
@@ -28,10 +29,10 @@ int EndRuntime() {
 
 ReportWatch::ReportWatch() {
   reports.clear();
-  fw::RuntimeSetUnhandledExceptionObserver(&Record);
+  fw::testing::RuntimeSetUnhandledExceptionObserver(&Record);
 }
 
-ReportWatch::~ReportWatch() { fw::RuntimeSetUnhandledExceptionObserver(nullptr); }
+ReportWatch::~ReportWatch() { fw::testing::RuntimeSetUnhandledExceptionObserver(nullptr); }
 
 const std::vector<std::exception_ptr>& ReportWatch::Reports() const { return reports; }
 

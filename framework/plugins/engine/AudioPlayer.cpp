@@ -98,7 +98,7 @@ QUrl AudioPlayer::Address(const AudioElement::Source& source) const {
   return base_.resolved(QUrl(QString::fromStdString(source.src)));
 }
 
-AudioProbe AudioPlayer::Probe() const {
+testing::AudioProbe AudioPlayer::Probe() const {
   return {.found = true,
           .autoplay = element_->HasAttribute("autoplay"),
           .holdsStream = stream_.HoldsStream(),

@@ -30,7 +30,7 @@ class AudioPlayer {
   void Place();
   // Plays when the element asks for autoplay.
   void Start();
-  AudioProbe Probe() const;
+  testing::AudioProbe Probe() const;
 
  private:
   void Play();

@@ -45,7 +45,9 @@ void PageView::Clear() {
   update();
 }
 
-AudioProbe PageView::Audio() const { return players_.empty() ? AudioProbe{} : players_.front()->Probe(); }
+testing::AudioProbe PageView::Audio() const {
+  return players_.empty() ? testing::AudioProbe{} : players_.front()->Probe();
+}
 
 void PageView::Layout() {
   if (!document_) return;

@@ -25,7 +25,7 @@ class PageView final : public QWidget, public HTMLEngine {
   QWidget* View() override { return this; }
   void SetHtml(const QString& html, const QUrl& base) override;
   void Clear() override;
-  AudioProbe Audio() const override;
+  testing::AudioProbe Audio() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,7 +7,7 @@
 #include "MonitorFixture.h"
 #include "RawListeners.h"
 #include "StandardErrorCapture.h"
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "net/HTTPSocket.h"
 #include "net/TCPSocket.h"
 #include "plugins/HTMLViewer.h"
@@ -36,7 +36,7 @@ class LiveCheck : public tembrel::test::MonitorTest {
  protected:
   // Lets the timer start the next check, then runs it until it has ended.
   void RunCheck() {
-    fw::clock::AdvanceClock(kPeriod);
+    fw::testing::AdvanceClock(kPeriod);
     EXPECT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << "the timer is off while a check runs";
     WaitForCheckToEnd();
     ExpectIdle();
@@ -47,8 +47,8 @@ class LiveCheck : public tembrel::test::MonitorTest {
     EXPECT_FALSE(window->HTTPGetSocket);
     EXPECT_FALSE(window->skt_TestOnlineSocket()->IsConnected());
     EXPECT_TRUE(window->tmr_LiveCheckTimer()->IsArmed());
-    EXPECT_EQ(fw::clock::ActiveCalls(), 1);
-    EXPECT_EQ(fw::clock::NextDueIn(), kPeriod);
+    EXPECT_EQ(fw::testing::ActiveCalls(), 1);
+    EXPECT_EQ(fw::testing::NextDueIn(), kPeriod);
   }
 
   fw::Color Light() { return window->rct_OnAirLight()->FillColor(); }
@@ -142,14 +142,14 @@ TEST_F(LiveCheck, RequestsThatNeverCompleteEndAfterTenSeconds) {
     GoOnAir();
     LoopbackServer server(c.script);
     PointAt(server.Port());
-    fw::clock::AdvanceClock(kPeriod);
+    fw::testing::AdvanceClock(kPeriod);
     ASSERT_TRUE(RunUntil([&] { return server.Connections() == 2 && !server.Received(1).empty(); })) << c.what;
     tembrel::test::RunFor(100);
-    fw::clock::AdvanceClock(9999);
+    fw::testing::AdvanceClock(9999);
     ASSERT_TRUE(window->HTTPGetSocket) << c.what << ": the request phase is still waiting";
     EXPECT_FALSE(window->tmr_LiveCheckTimer()->IsArmed()) << c.what;
     EXPECT_EQ(Light(), kOn) << c.what;
-    fw::clock::AdvanceClock(1);
+    fw::testing::AdvanceClock(1);
     EXPECT_EQ(Light(), kOff) << c.what << ": ends as a failed request";
     ExpectIdle();
     GoOnAir();  // the next check starts, and ends
@@ -198,7 +198,7 @@ class CheckInRequest {
   void End(RequestEnd end) {
     switch (end) {
       case RequestEnd::Headers: server_->Send(1, "\r\n"); break;
-      case RequestEnd::TimeLimit: fw::clock::AdvanceClock(10000); break;
+      case RequestEnd::TimeLimit: fw::testing::AdvanceClock(10000); break;
       case RequestEnd::ConnectionEnds: server_.reset(); break;
     }
   }
@@ -213,7 +213,7 @@ TEST_F(LiveCheck, TheWindowLetsGoOfTheClientsEventsWhenTheRequestEnds) {
   for (const auto& c : kRequestEnds) {
     CheckInRequest check;
     PointAt(check.Port());
-    fw::clock::AdvanceClock(kPeriod);
+    fw::testing::AdvanceClock(kPeriod);
     ASSERT_TRUE(RunUntil([&] { return check.AnswerBegun(); })) << c.what;
     // The answer is still incomplete: the request is on.
     const fw::Ref<fw::HTTPSocket> client = window->HTTPGetSocket;
@@ -232,7 +232,7 @@ TEST_F(LiveCheck, EveryEndingOfARequestArmsTheNextCheckWhateverAStepThrows) {
   for (const auto& c : kRequestEnds) {
     CheckInRequest check;
     PointAt(check.Port());
-    fw::clock::AdvanceClock(kPeriod);
+    fw::testing::AdvanceClock(kPeriod);
     ASSERT_TRUE(RunUntil([&] { return check.AnswerBegun(); })) << c.what;
     // The window loses its client: each step of the ending that looks for it throws.
     const fw::Ref<fw::HTTPSocket> client = std::exchange(window->HTTPGetSocket, nullptr);

@@ -11,6 +11,7 @@
 #include "LoopbackServer.h"
 #include "NetTestSupport.h"
 #include "RawListeners.h"
+#include "eventloop/Testing.h"
 #include "net/HTTPSocket.h"
 #include "net/InternetHeaders.h"
 #include "runtime/ClassInfo.h"
@@ -334,7 +335,7 @@ TEST_F(HTTPSocketTest, AConnectionNeverEstablishedRaisesErrorOnce) {
     const std::uint16_t port = c.stalled ? stalled.emplace(c.family).Port() : refusing.emplace(c.family).Port();
     auto started = StartGet(UrlOf(c.family, port));
     RunFor(100);
-    fw::clock::AdvanceClock(10000);
+    fw::testing::AdvanceClock(10000);
     ASSERT_TRUE(RunUntil([&] { return !started.check->events.empty(); }));
     RunFor(100);
     EXPECT_EQ(started.check->events, Events{c.outcome});

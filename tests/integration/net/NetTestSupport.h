@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/Runtime.h"
+#include "runtime/Testing.h"
 
 namespace tembrel::test {
 
@@ -18,11 +19,11 @@ class NetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reported().clear();
-    fw::RuntimeSetUnhandledExceptionObserver(
+    fw::testing::RuntimeSetUnhandledExceptionObserver(
         [](std::exception_ptr e) { Reported().push_back(fw::DescribeException(e)); });
   }
   void TearDown() override {
-    fw::RuntimeSetUnhandledExceptionObserver(nullptr);
+    fw::testing::RuntimeSetUnhandledExceptionObserver(nullptr);
     EXPECT_EQ(Reported(), expectedReports_);
   }
 
@@ -31,7 +32,7 @@ class NetTest : public ::testing::Test {
     return reported;
   }
 
-  fw::clock::ManualClockScope manualClock_;
+  fw::testing::ManualClockScope manualClock_;
   std::vector<std::string> expectedReports_{};
 };
 

@@ -11,6 +11,7 @@
 #include "LoopbackServer.h"
 #include "NetTestSupport.h"
 #include "RawListeners.h"
+#include "eventloop/Testing.h"
 #include "net/TCPSocket.h"
 #include "runtime/ClassInfo.h"
 
@@ -116,7 +117,7 @@ TEST_F(TCPSocketTest, EachConnectEndsInExactlyOneOutcomeFromTheEventLoop) {
     EXPECT_TRUE(log->events.empty());
     ASSERT_TRUE(RunUntil([&] { return !log->events.empty(); }));
     RunFor(100);
-    fw::clock::AdvanceClock(20000);
+    fw::testing::AdvanceClock(20000);
     RunFor(50);
     EXPECT_EQ(log->events, Events{c.outcome});
     EXPECT_EQ(socket->IsConnected(), c.outcome == "Connected");
@@ -151,10 +152,10 @@ TEST_F(TCPSocketTest, ConnectThatNeverCompletesEndsAtTheTimeLimit) {
     auto log = Attach(socket);
     socket->Connect();
     RunFor(200);
-    fw::clock::AdvanceClock(9999);
+    fw::testing::AdvanceClock(9999);
     RunFor(50);
     EXPECT_TRUE(log->events.empty());
-    fw::clock::AdvanceClock(1);
+    fw::testing::AdvanceClock(1);
     RunFor(50);
     EXPECT_EQ(log->events, Events{"Error 4"});
     EXPECT_FALSE(socket->IsConnected());
@@ -182,7 +183,7 @@ TEST_F(TCPSocketTest, NothingIsRaisedAfterClose) {
     socket->Connect();
     if (!c.closeOnConnected) socket->Close();
     RunFor(200);
-    fw::clock::AdvanceClock(20000);
+    fw::testing::AdvanceClock(20000);
     RunFor(50);
     EXPECT_EQ(log->events, c.closeOnConnected ? Events{"Connected"} : Events{});
   }

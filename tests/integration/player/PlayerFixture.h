@@ -33,7 +33,7 @@ class PlayerTest : public MonitorTest {
   // Shows a page whose audio element plays at once the MP3 stream at /listen on loopback `port`.
   void ShowStreamOnPort(std::uint16_t port);
   fw::HTMLEngine& Engine();
-  fw::AudioProbe Audio() { return Engine().Audio(); }
+  fw::testing::AudioProbe Audio() { return Engine().Audio(); }
   // Waits until the player plays and the time it shows has moved on.
   void ExpectPlaying();
   // Waits until the player has stopped and its controls say `why`, with play offered again.

@@ -10,8 +10,8 @@
 #include "RuntimeSession.h"
 #include "Startup.h"
 #include "UrlRecorder.h"
-#include "eventloop/Clock.h"
 #include "eventloop/EventLoop.h"
+#include "eventloop/Testing.h"
 #include "plugins/BevelButton.h"
 #include "ui/PushButton.h"
 
@@ -60,7 +60,7 @@ TEST_F(LinkMenu, AnActionWithoutAValidRowOpensNothing) {
 
 TEST(ExitButton, QuitsWithStatusZero) {
   tembrel::test::ReportWatch watch;
-  fw::clock::ManualClockScope manualClock;
+  fw::testing::ManualClockScope manualClock;
   fw::RuntimePerformInitializers(SystemInitializers());
   auto window = win_MainWindow::ImplicitInstance();
   QTimer::singleShot(0, [&] { static_cast<QAbstractButton*>(window->btn_Exit()->QtWidget())->click(); });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/Runtime.h"
 #include "ui/Timer.h"
 
@@ -21,7 +21,7 @@ class TimerTest : public ::testing::Test {
     timer->AddEventHandler(EventPosition(timer->Class(), "Timer.Action"),
                            Delegate(counter, &Counter::Action, "( Timer )", 1));
   }
-  clock::ManualClockScope manualClock;
+  fw::testing::ManualClockScope manualClock;
   Ref<Timer> timer;
   Ref<Counter> counter = std::make_shared<Counter>();
 };
@@ -29,38 +29,38 @@ class TimerTest : public ::testing::Test {
 TEST_F(TimerTest, ModeOneFiresOncePerArmAfterThePeriod) {
   timer->SetMode(Timer::ModeOff);
   timer->SetPeriod(15000);
-  clock::AdvanceClock(60000);
+  fw::testing::AdvanceClock(60000);
   EXPECT_EQ(counter->fired, 0) << "mode 0 never fires";
 
   timer->SetEnabled(false);
   timer->SetMode(Timer::ModeSingle);
-  clock::AdvanceClock(60000);
+  fw::testing::AdvanceClock(60000);
   EXPECT_EQ(counter->fired, 0) << "disabled";
 
   timer->SetEnabled(true);
-  clock::AdvanceClock(14999);
+  fw::testing::AdvanceClock(14999);
   EXPECT_EQ(counter->fired, 0);
-  clock::AdvanceClock(1);
+  fw::testing::AdvanceClock(1);
   EXPECT_EQ(counter->fired, 1);
-  clock::AdvanceClock(60000);
+  fw::testing::AdvanceClock(60000);
   EXPECT_EQ(counter->fired, 1) << "one Action per arm";
   EXPECT_EQ(timer->Mode(), Timer::ModeOff);
 
   timer->SetMode(Timer::ModeSingle);
   timer->SetEnabled(true);
-  clock::AdvanceClock(15000);
+  fw::testing::AdvanceClock(15000);
   EXPECT_EQ(counter->fired, 2) << "armed again";
 }
 
 TEST_F(TimerTest, ModeTwoRepeatsAndDisablingStopsIt) {
   timer->SetPeriod(100);
   timer->SetMode(Timer::ModeMultiple);
-  clock::AdvanceClock(350);
+  fw::testing::AdvanceClock(350);
   EXPECT_EQ(counter->fired, 3);
   timer->SetEnabled(false);
-  clock::AdvanceClock(1000);
+  fw::testing::AdvanceClock(1000);
   EXPECT_EQ(counter->fired, 3);
-  EXPECT_EQ(clock::NextDueIn(), -1);
+  EXPECT_EQ(fw::testing::NextDueIn(), -1);
 }
 
 }  // namespace

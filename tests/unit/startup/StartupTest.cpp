@@ -14,7 +14,7 @@
 #include "OwnedControls.h"
 #include "RuntimeSession.h"
 #include "Startup.h"
-#include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Runtime.h"
 #include "ui/Application.h"
@@ -31,7 +31,7 @@ using tembrel::test::ReportWatch;
 
 class Startup : public ::testing::Test {
  protected:
-  fw::clock::ManualClockScope manualClock;
+  fw::testing::ManualClockScope manualClock;
 };
 
 // Quits from inside the event loop through the window's own File > Quit item.
@@ -149,9 +149,9 @@ TEST_F(Startup, AnExceptionThatEscapesAHandlerIsReportedAndTheLoopGoesOn) {
   // Each step is an event of its own, posted by the one before: the loop must
   // still be running to deliver it.
   QTimer::singleShot(0, [] {
-    fw::clock::AdvanceClock(10);
+    fw::testing::AdvanceClock(10);
     QTimer::singleShot(0, [] {
-      fw::clock::AdvanceClock(10);
+      fw::testing::AdvanceClock(10);
       QuitThroughFileMenu();
     });
   });

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Testing.h"
 #include "ui/PushButton.h"
 
 namespace {
@@ -28,9 +29,9 @@ void Report(std::exception_ptr e) { reports.push_back(DescribeException(e)); }
 
 class PushButtonTest : public WindowFixture {
  protected:
-  PushButtonTest() { RuntimeSetUnhandledExceptionObserver(&Report); }
+  PushButtonTest() { fw::testing::RuntimeSetUnhandledExceptionObserver(&Report); }
   ~PushButtonTest() override {
-    RuntimeSetUnhandledExceptionObserver(nullptr);
+    fw::testing::RuntimeSetUnhandledExceptionObserver(nullptr);
     reports.clear();
   }
 

@@ -7,6 +7,7 @@
 
 #include "EventLoop.h"
 #include "eventloop/Clock.h"
+#include "eventloop/Testing.h"
 #include "runtime/ClassInfo.h"
 #include "ui/Timer.h"
 
@@ -64,7 +65,7 @@ TEST(ScheduledCallOnTheRealClock, AStoppedCallNeverComes) {
 // The manual clock holds the calls made while its scope lives, and no others.
 TEST(ManualClockScope, OnlyCallsMadeWhileItLivesWaitForTheManualClock) {
   bool manualFired = false, realFired = false;
-  auto scope = std::make_unique<clock::ManualClockScope>();
+  auto scope = std::make_unique<fw::testing::ManualClockScope>();
   ScheduledCall manual([&] { manualFired = true; });
   scope.reset();
   ScheduledCall real([&] { realFired = true; });
@@ -72,7 +73,7 @@ TEST(ManualClockScope, OnlyCallsMadeWhileItLivesWaitForTheManualClock) {
   real.Start(1);
   ASSERT_TRUE(tembrel::test::RunUntil([&] { return realFired; }));
   EXPECT_FALSE(manualFired);
-  clock::AdvanceClock(1);
+  fw::testing::AdvanceClock(1);
   EXPECT_TRUE(manualFired);
 }
 
