@@ -74,8 +74,6 @@ const ClassInfo& CheckBox::Class() const { return Description(); }
 
 CheckBox::CheckBox() : TextControl(NewUIObject<CheckBoxWidget>()) {}
 
-std::string CheckBox::Caption() const { return Widget().text().toStdString(); }
-
 void CheckBox::SetCaption(std::string caption) {
   Widget().setText(QString::fromStdString(caption));
   Place();
@@ -89,15 +87,6 @@ bool CheckBox::Value() const {
 void CheckBox::SetValue(bool value) {
   CheckMainThread();
   SetState(value ? Checked : Unchecked);
-}
-
-std::int64_t CheckBox::State() const {
-  switch (Widget().checkState()) {
-    case Qt::Checked: return Checked;
-    case Qt::PartiallyChecked: return Indeterminate;
-    case Qt::Unchecked: break;
-  }
-  return Unchecked;
 }
 
 void CheckBox::SetState(std::int64_t state) {

@@ -22,11 +22,9 @@ class CheckBox : public TextControl {
 
   CheckBox();
 
-  std::string Caption() const;
   void SetCaption(std::string caption);
   bool Value() const;
   void SetValue(bool value);
-  std::int64_t State() const;
   void SetState(std::int64_t state);
   const std::string& DataSource() const { return dataSource_; }
   void SetDataSource(std::string source) { dataSource_ = std::move(source); }

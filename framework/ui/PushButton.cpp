@@ -33,11 +33,7 @@ PushButton::PushButton() : TextControl(NewUIObject<QPushButton>()) {
   QObject::connect(&Widget(), &QPushButton::clicked, [this] { Clicked(); });
 }
 
-std::string PushButton::Caption() const { return Widget().text().toStdString(); }
-
 void PushButton::SetCaption(std::string caption) { Widget().setText(QString::fromStdString(caption)); }
-
-bool PushButton::Default() const { return Widget().isDefault(); }
 
 void PushButton::SetDefault(bool isDefault) { Widget().setDefault(isDefault); }
 

@@ -23,9 +23,7 @@ class PushButton : public TextControl {
 
   PushButton();
 
-  std::string Caption() const;
   void SetCaption(std::string caption);
-  bool Default() const;
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -33,6 +34,10 @@ QImage WindowFixture::GrabScreen() const {
   return QGuiApplication::primaryScreen()
       ->grabWindow(window->NativeWidget()->winId(), origin.x(), origin.y(), content->width(), content->height())
       .toImage();
+}
+
+std::string ButtonCaption(const fw::RectControl& button) {
+  return static_cast<const QAbstractButton*>(button.QtWidget())->text().toStdString();
 }
 
 }  // namespace tembrel::test

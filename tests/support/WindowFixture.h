@@ -10,6 +10,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/Settings.h"
+#include "ui/RectControl.h"
 #include "ui/Window.h"
 
 namespace tembrel::test {
@@ -39,5 +40,8 @@ class WindowFixture : public ::testing::Test {
 
   fw::Ref<fw::Window> window = std::make_shared<fw::Window>();
 };
+
+// The caption that a push button or a check box shows.
+std::string ButtonCaption(const fw::RectControl& button);
 
 }  // namespace tembrel::test

@@ -1,4 +1,6 @@
+#include <QCheckBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "SettingsBlocks.h"
@@ -14,6 +16,7 @@ namespace {
 
 using namespace fw;
 namespace s = fw::settings;
+using tembrel::test::ButtonCaption;
 using tembrel::test::Contrast;
 using tembrel::test::InkBounds;
 using tembrel::test::UnclippedInkSize;
@@ -77,8 +80,8 @@ TEST_F(MonitorBlocks, LabelsSetEveryProperty) {
 
 TEST_F(MonitorBlocks, StartPlayingSetsEveryProperty) {
   auto box = Add<CheckBox>("chk_StartPlaying", StartPlayingBlock());
-  EXPECT_EQ(box->Caption(), kCaption);
-  EXPECT_EQ(box->State(), CheckBox::Unchecked);
+  EXPECT_EQ(ButtonCaption(*box), kCaption);
+  EXPECT_EQ(static_cast<QCheckBox*>(box->QtWidget())->checkState(), Qt::Unchecked);
   EXPECT_FALSE(box->Value());
   EXPECT_EQ(box->TextFont(), "System");
   EXPECT_EQ(box->TextSize(), 0.0f);
@@ -104,8 +107,8 @@ TEST_F(MonitorBlocks, LogoSetsEveryProperty) {
 
 TEST_F(MonitorBlocks, ExitSetsEveryProperty) {
   auto button = Add<PushButton>("btn_Exit", blocks::btn_Exit());
-  EXPECT_EQ(button->Caption(), "Exit");
-  EXPECT_FALSE(button->Default());
+  EXPECT_EQ(ButtonCaption(*button), "Exit");
+  EXPECT_FALSE(static_cast<QPushButton*>(button->QtWidget())->isDefault());
   EXPECT_FALSE(button->Cancel());
   EXPECT_EQ(button->ButtonStyle(), PushButton::StyleNormal);
   EXPECT_EQ(button->TextFont(), "System");

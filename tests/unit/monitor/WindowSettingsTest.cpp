@@ -8,6 +8,7 @@
 #include "MonitorFixture.h"
 #include "OwnedControls.h"
 #include "SettingsBlocks.h"
+#include "WindowFixture.h"
 #include "net/TCPSocket.h"
 #include "plugins/BevelButton.h"
 #include "plugins/HTMLViewer.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using tembrel::test::ButtonCaption;
 using tembrel::test::Bytes;
 
 // The value bytes after `entry` (what ends the entry before, then the name and
@@ -221,12 +223,12 @@ TEST_F(WindowSettings, ApplyingTheBlocksGivesTheStatedValues) {
   EXPECT_EQ(heading->TextColor(), fw::Color{0xE2E2E2});
 
   auto box = window->chk_StartPlaying();
-  EXPECT_EQ(box->Caption(), "Start Playing as soon as stream comes on-air");
+  EXPECT_EQ(ButtonCaption(*box), "Start Playing as soon as stream comes on-air");
   EXPECT_FALSE(box->Value());
 
   EXPECT_TRUE(window->pic_Logo()->Transparent());
-  EXPECT_EQ(window->btn_Exit()->Caption(), "Exit");
-  EXPECT_EQ(window->btn_Open()->Caption(), "Open");
+  EXPECT_EQ(ButtonCaption(*window->btn_Exit()), "Exit");
+  EXPECT_EQ(ButtonCaption(*window->btn_Open()), "Open");
   EXPECT_EQ(window->btn_Open()->MenuValue(), -1) << "its Open handler has run";
   EXPECT_FALSE(window->htm_AudioPlayer()->Visible());
   EXPECT_EQ(window->htm_AudioPlayer()->Renderer(), 0);

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QTest>
 #include <QWidget>
 
@@ -16,20 +17,24 @@ std::string BoxBlock() {
                    s::String("Caption", "Start Playing")});
 }
 
+// The state its widget shows, and the one it must show for each CheckBox state, by number.
+Qt::CheckState Shown(const CheckBox& box) { return static_cast<const QCheckBox*>(box.QtWidget())->checkState(); }
+constexpr Qt::CheckState kShownFor[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
 using CheckBoxTest = WindowFixture;
 
 TEST_F(CheckBoxTest, StateAndValueAgree) {
   auto box = Add<CheckBox>("box", BoxBlock());
   for (std::int64_t state : {CheckBox::Checked, CheckBox::Indeterminate, CheckBox::Unchecked}) {
     box->SetState(state);
-    EXPECT_EQ(box->State(), state);
+    EXPECT_EQ(Shown(*box), kShownFor[state]);
     EXPECT_EQ(box->Value(), state == CheckBox::Checked) << "state " << state;
   }
   box->SetState(CheckBox::Indeterminate);
   box->SetValue(true);
-  EXPECT_EQ(box->State(), CheckBox::Checked);
+  EXPECT_EQ(Shown(*box), Qt::Checked);
   box->SetValue(false);
-  EXPECT_EQ(box->State(), CheckBox::Unchecked);
+  EXPECT_EQ(Shown(*box), Qt::Unchecked);
 }
 
 TEST_F(CheckBoxTest, ClicksSetTheValue) {
@@ -51,7 +56,7 @@ TEST_F(CheckBoxTest, ClicksSetTheValue) {
   for (const auto& c : cases) {
     box->SetState(c.start);
     for (int i = 0; i < c.clicks; ++i) QTest::mouseClick(box->QtWidget(), Qt::LeftButton, {}, QPoint(8, 10));
-    EXPECT_EQ(box->State(), c.state) << "from " << c.start << " after " << c.clicks << " clicks";
+    EXPECT_EQ(Shown(*box), kShownFor[c.state]) << "from " << c.start << " after " << c.clicks << " clicks";
     EXPECT_EQ(box->Value(), c.state == CheckBox::Checked);
   }
 }
