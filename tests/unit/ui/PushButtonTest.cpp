@@ -37,7 +37,7 @@ class PushButtonTest : public WindowFixture {
 
   Ref<PushButton> AttachedButton() {
     auto button = Add<PushButton>("btn_Exit", blocks::btn_Exit());
-    RuntimeAddEventHandler(button, EventPosition(PushButton::Description(), "PushButton.Action"),
+    RuntimeAddEventHandler(button, PushButton::ActionEvent,
                            RuntimeCreateDelegate(receiver, &Receiver::OnAction, "( PushButton )", 1));
     Show();
     return button;
