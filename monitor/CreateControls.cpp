@@ -74,37 +74,40 @@ const ControlRow kControls[] = {
      &blocks::htm_AudioPlayer, nullptr, &AddViewerMenuHandlers},
 };
 
-template <auto Method>
-fw::Delegate HandlerOf(const Ref<win_MainWindow>& window, std::string_view signature) {
-  return fw::RuntimeCreateDelegate(window, Method, signature, 1);
+// Attaches a window method to an event of the named control, looked up and
+// cast to the control's class anew: the compiler checks that the method takes
+// that class and the event's arguments.
+template <class ControlClass, auto TheEvent, auto Method>
+void AttachHandler(win_MainWindow& window, std::string_view name, std::string_view signature) {
+  fw::RuntimeAddEventHandler(fw::RuntimeCheckCast<ControlClass>(window._ControlByName(name)), TheEvent,
+                             fw::RuntimeCreateDelegate(window.SharedAs<win_MainWindow>(), Method, signature, 1));
 }
 
-// One event attachment: a window method for an event of a control, at the
-// event's position in the control's class.
+// One event attachment: a window method for an event of a control.
 struct EventRow {
   std::string_view control;
-  int event;
-  fw::Delegate (*handler)(const Ref<win_MainWindow>&, std::string_view);
+  void (*attach)(win_MainWindow&, std::string_view control, std::string_view signature);
   std::string_view signature;
 };
 
-using fw::EventPositionOf;
-
-const EventRow kEvents[] = {
-    {"skt_TestOnlineSocket", EventPositionOf(fw::TCPSocket::kEventTable, "TCPSocket.Connected"),
-     &HandlerOf<&win_MainWindow::skt_TestOnlineSocket_Connected>, "( TCPSocket )"},
-    {"skt_TestOnlineSocket", EventPositionOf(fw::TCPSocket::kEventTable, "SocketCore.Error"),
-     &HandlerOf<&win_MainWindow::skt_TestOnlineSocket_Error>, "( TCPSocket )"},
-    {"tmr_LiveCheckTimer", EventPositionOf(fw::Timer::kEventTable, "Timer.Action"),
-     &HandlerOf<&win_MainWindow::tmr_LiveCheckTimer_Action>, "( Timer )"},
-    {"btn_Exit", EventPositionOf(fw::PushButton::kEventTable, "PushButton.Action"),
-     &HandlerOf<&win_MainWindow::btn_Exit_Action>, "( PushButton )"},
-    {"btn_Open", EventPositionOf(fw::BevelButton::kEventTable, "Control.Open"),
-     &HandlerOf<&win_MainWindow::btn_Open_Open>, "( BevelButton )"},
-    {"btn_Open", EventPositionOf(fw::BevelButton::kEventTable, "BevelButton.Action"),
-     &HandlerOf<&win_MainWindow::btn_Open_Action>, "( BevelButton )"},
-    {"htm_AudioPlayer", EventPositionOf(fw::HTMLViewer::kEventTable, "HTMLViewer.Open"),
-     &HandlerOf<&win_MainWindow::htm_AudioPlayer_Open>, "( HTMLViewer )"},
+const EventRow kEventAttachments[] = {
+    {"skt_TestOnlineSocket",
+     &AttachHandler<fw::TCPSocket, fw::TCPSocket::ConnectedEvent, &win_MainWindow::skt_TestOnlineSocket_Connected>,
+     "( TCPSocket )"},
+    {"skt_TestOnlineSocket",
+     &AttachHandler<fw::TCPSocket, fw::SocketCore::ErrorEvent, &win_MainWindow::skt_TestOnlineSocket_Error>,
+     "( TCPSocket )"},
+    {"tmr_LiveCheckTimer",
+     &AttachHandler<fw::Timer, fw::Timer::ActionEvent, &win_MainWindow::tmr_LiveCheckTimer_Action>, "( Timer )"},
+    {"btn_Exit", &AttachHandler<fw::PushButton, fw::PushButton::ActionEvent, &win_MainWindow::btn_Exit_Action>,
+     "( PushButton )"},
+    {"btn_Open", &AttachHandler<fw::BevelButton, fw::Control::OpenEvent, &win_MainWindow::btn_Open_Open>,
+     "( BevelButton )"},
+    {"btn_Open", &AttachHandler<fw::BevelButton, fw::BevelButton::ActionEvent, &win_MainWindow::btn_Open_Action>,
+     "( BevelButton )"},
+    {"htm_AudioPlayer",
+     &AttachHandler<fw::HTMLViewer, fw::HTMLViewer::OpenEvent, &win_MainWindow::htm_AudioPlayer_Open>,
+     "( HTMLViewer )"},
 };
 
 // The viewer's own handlers of five edit items.
@@ -128,7 +131,7 @@ void GiveLogoBackdrop(win_MainWindow& window, std::string_view name) {
 void AddViewerMenuHandlers(win_MainWindow& window, std::string_view name) {
   for (const MenuHandlerRow& menu : kViewerMenuHandlers) {
     auto viewer = fw::RuntimeCheckCast<fw::HTMLViewer>(window._ControlByName(name));
-    fw::Delegate handler = fw::RuntimeCreateDelegate(viewer, menu.handler, "(  ) as Boolean", 0);
+    fw::RectControl::MenuHandler handler = fw::RuntimeCreateDelegate(viewer, menu.handler, "(  ) as Boolean", 0);
     fw::Deref(fw::RuntimeCheckCast<fw::HTMLViewer>(window._ControlByName(name)))
         ._AddMenuHandler(std::string(menu.item), handler);
   }
@@ -144,7 +147,6 @@ void win_MainWindow::Layout() {
 void win_MainWindow::CreateControls() { _CreateControls0(); }
 
 void win_MainWindow::_CreateControls0() {
-  auto self = SharedAs<win_MainWindow>();
   // Every step after registration reaches the control by a fresh lookup.
   auto lookup = [&](const ControlRow& row) -> fw::Object& {
     // The registry keeps the control alive; the reference of the lookup goes at once.
@@ -160,9 +162,8 @@ void win_MainWindow::_CreateControls0() {
     fw::_SetProperties(lookup(row), row.settings());
     if (row.afterSettings) row.afterSettings(*this, row.name);
 
-    for (const EventRow& event : kEvents) {
-      if (event.control != row.name) continue;
-      lookup(row).AddEventHandler(event.event, event.handler(self, event.signature));
+    for (const EventRow& event : kEventAttachments) {
+      if (event.control == row.name) event.attach(*this, row.name, event.signature);
     }
   }
 }

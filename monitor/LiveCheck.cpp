@@ -10,23 +10,21 @@
 namespace {
 
 // Where the window's handlers attach to the check's client.
-constexpr int ClientErrorEvent() { return fw::EventPositionOf(fw::HTTPSocket::kEventTable, "HTTPSocket.Error"); }
-constexpr int ClientHeadersEvent() {
-  return fw::EventPositionOf(fw::HTTPSocket::kEventTable, "HTTPSocket.HeadersReceived");
-}
+constexpr auto kClientError = fw::HTTPSocket::ErrorEvent;
+constexpr auto kClientHeaders = fw::HTTPSocket::HeadersReceivedEvent;
 
-fw::Delegate ErrorHandler(const fw::Ref<win_MainWindow>& window) {
+auto ErrorHandler(const fw::Ref<win_MainWindow>& window) {
   return fw::RuntimeCreateDelegate(window, &win_MainWindow::HTTPGetError, "( HTTPSocket, Integer )", 1);
 }
 
-fw::Delegate HeadersHandler(const fw::Ref<win_MainWindow>& window) {
+auto HeadersHandler(const fw::Ref<win_MainWindow>& window) {
   return fw::RuntimeCreateDelegate(window, &win_MainWindow::HTTPHeadersRx, "( HTTPSocket, InternetHeaders, Integer )",
                                    1);
 }
 
 void DetachHandlers(const fw::Ref<win_MainWindow>& window, const fw::Ref<fw::HTTPSocket>& client) {
-  fw::RuntimeRemoveEventHandler(client, ClientErrorEvent(), ErrorHandler(window));
-  fw::RuntimeRemoveEventHandler(client, ClientHeadersEvent(), HeadersHandler(window));
+  fw::RuntimeRemoveEventHandler(client, kClientError, ErrorHandler(window));
+  fw::RuntimeRemoveEventHandler(client, kClientHeaders, HeadersHandler(window));
   fw::Deref(client).SetEndedEarlyCall(nullptr);
 }
 
@@ -55,8 +53,8 @@ void win_MainWindow::skt_TestOnlineSocket_Connected(fw::Ref<fw::TCPSocket>) {
   fw::Deref(client).Constructor();
   HTTPGetSocket = client;
   auto self = SharedAs<win_MainWindow>();
-  fw::RuntimeAddEventHandler(HTTPGetSocket, ClientErrorEvent(), ErrorHandler(self));
-  fw::RuntimeAddEventHandler(HTTPGetSocket, ClientHeadersEvent(), HeadersHandler(self));
+  fw::RuntimeAddEventHandler(HTTPGetSocket, kClientError, ErrorHandler(self));
+  fw::RuntimeAddEventHandler(HTTPGetSocket, kClientHeaders, HeadersHandler(self));
   fw::Deref(HTTPGetSocket).SetEndedEarlyCall([window = std::weak_ptr<win_MainWindow>(self)] {
     if (auto alive = window.lock()) alive->RequestEndedEarly();
   });

@@ -11,12 +11,6 @@ fw::Ref<MainMenuBar> MainMenuBar::_implicitInstance;
 
 namespace {
 
-constexpr fw::MethodInfo kMethods[] = {
-    {"Constructor", "(  )"},
-    {"Untitled0", "(  )"},
-    {"Untitled1", "(  )"},
-};
-
 constexpr std::string_view kTheBar{};
 
 // One row of the menu tree: its class, its parent menu (kTheBar for a
@@ -64,16 +58,6 @@ void BuildItem(fw::MenuBar& bar, const MenuRow& row) {
 }
 
 }  // namespace
-
-const fw::ClassInfo& MainMenuBar::Description() {
-  static const fw::ClassInfo info{.name = "MainMenuBar",
-                                  .base = &fw::MenuBar::Description(),
-                                  .methods = kMethods,
-                                  .create = &fw::Create<MainMenuBar>};
-  return info;
-}
-
-const fw::ClassInfo& MainMenuBar::Class() const { return Description(); }
 
 fw::Ref<MainMenuBar> MainMenuBar::ImplicitInstance() {
   if (_implicitInstance) return _implicitInstance;

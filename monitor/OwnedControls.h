@@ -32,22 +32,44 @@ class OwnedControl : public Base, public fw::_PaneChild {
 
   std::int64_t Index = 0;
   fw::Ref<fw::WeakRef> ownerWindow{};
+
+  // Both classes declare the same two properties after their base's.
+  static constexpr fw::PropertyInfo kProperties[] = {
+      fw::Field("Index", fw::PropertyType::Integer),
+      fw::Field("ownerWindow", fw::PropertyType::Object, "Hidden"),
+  };
+  // The four operations through which the window machinery reaches the object,
+  // then the class's constructor (the socket's replaces TCPSocket's; the timer's is new).
+  static constexpr fw::MethodInfo kMethods[] = {
+      {"_SetWindow", "( Window )", "Hidden"}, {"Window", "(  ) as Window"}, {"_Index", "(  ) as Integer", "Hidden"},
+      {"_SetIndex", "( Integer )", "Hidden"}, {"Constructor", "(  )"},
+  };
 };
 
 // The probe socket's class.
-class _wrapper_skt_TestOnlineSocket : public OwnedControl<fw::TCPSocket> {
+class _wrapper_skt_TestOnlineSocket : public fw::Described<_wrapper_skt_TestOnlineSocket, OwnedControl<fw::TCPSocket>> {
  public:
-  static const fw::ClassInfo& Description();
-  const fw::ClassInfo& Class() const override;
-
   void Constructor() override { fw::TCPSocket::Constructor(); }
+
+  static constexpr std::string_view kInterfaces[] = {"Writeable", "Readable", "_PaneChild"};
+  static constexpr fw::ClassInfo kClass{.name = "win_MainWindow._wrapper_skt_TestOnlineSocket",
+                                        .base = &fw::TCPSocket::kClass,
+                                        .properties = kProperties,
+                                        .methods = kMethods,
+                                        .interfaces = kInterfaces,
+                                        .create = &fw::Create<_wrapper_skt_TestOnlineSocket>};
 };
 
 // The check timer's class.
-class _wrapper_tmr_LiveCheckTimer : public OwnedControl<fw::Timer> {
+class _wrapper_tmr_LiveCheckTimer : public fw::Described<_wrapper_tmr_LiveCheckTimer, OwnedControl<fw::Timer>> {
  public:
-  static const fw::ClassInfo& Description();
-  const fw::ClassInfo& Class() const override;
-
   void Constructor() {}
+
+  static constexpr std::string_view kInterfaces[] = {"actionSource", "_PaneChild"};
+  static constexpr fw::ClassInfo kClass{.name = "win_MainWindow._wrapper_tmr_LiveCheckTimer",
+                                        .base = &fw::Timer::kClass,
+                                        .properties = kProperties,
+                                        .methods = kMethods,
+                                        .interfaces = kInterfaces,
+                                        .create = &fw::Create<_wrapper_tmr_LiveCheckTimer>};
 };

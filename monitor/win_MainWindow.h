@@ -10,11 +10,8 @@
 #include "ui/Window.h"
 
 // The stream monitor: the application's only window.
-class win_MainWindow : public fw::Window {
+class win_MainWindow : public fw::Described<win_MainWindow, fw::Window> {
  public:
-  static const fw::ClassInfo& Description();
-  const fw::ClassInfo& Class() const override;
-
   // The one window, created when none exists yet.
   static fw::Ref<win_MainWindow> ImplicitInstance();
 
@@ -85,4 +82,68 @@ class win_MainWindow : public fw::Window {
   void RequestEndedEarly();
 
   fw::ScheduledCall requestTimeLimit_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr fw::PropertyInfo kProperties[] = {
+      fw::Field("HTTPGetSocket", fw::PropertyType::Object),
+      fw::Field("LinkOpen", fw::PropertyType::Boolean),
+      fw::Field("RemoteServer", fw::PropertyType::String),
+      fw::Field("RemotePort", fw::PropertyType::Integer),
+  };
+  // The class's own operations, in the order of its table of virtual operations.
+  static constexpr fw::MethodInfo kMethods[] = {
+      {"Layout", "(  )"},
+      {"CreateControls", "(  )"},
+      {"_CreateControls0", "(  )", "Hidden"},
+      {"skt_TestOnlineSocket", "(  ) as TCPSocket"},
+      {"tmr_LiveCheckTimer", "(  ) as Timer"},
+      {"rct_OnAirLight", "(  ) as Rectangle"},
+      {"lbl_OnlineState", "(  ) as Label"},
+      {"chk_StartPlaying", "(  ) as CheckBox"},
+      {"pic_Logo", "(  ) as Canvas"},
+      {"btn_Exit", "(  ) as PushButton"},
+      {"lbl_Heading", "(  ) as Label"},
+      {"btn_Open", "(  ) as BevelButton"},
+      {"htm_AudioPlayer", "(  ) as HTMLViewer"},
+      {"skt_TestOnlineSocket_Connected", "( TCPSocket )"},
+      {"skt_TestOnlineSocket_Error", "( TCPSocket )"},
+      {"tmr_LiveCheckTimer_Action", "( Timer )"},
+      {"btn_Exit_Action", "( PushButton )"},
+      {"btn_Open_Open", "( BevelButton )"},
+      {"btn_Open_Action", "( BevelButton )"},
+      {"htm_AudioPlayer_Open", "( HTMLViewer )"},
+      {"EditMenu", "(  ) as MenuItem"},
+      {"EditSelectAll", "(  ) as MenuItem"},
+      {"EditSeparator2", "(  ) as MenuItem"},
+      {"EditClear", "(  ) as MenuItem"},
+      {"EditPaste", "(  ) as MenuItem"},
+      {"EditCopy", "(  ) as MenuItem"},
+      {"EditCut", "(  ) as MenuItem"},
+      {"EditSeparator1", "(  ) as MenuItem"},
+      {"EditUndo", "(  ) as MenuItem"},
+      {"FileMenu", "(  ) as MenuItem"},
+      {"FileQuit", "(  ) as QuitMenuItem"},
+      {"Event_Open", "(  )"},
+      {"Event_Paint", "( Graphics, Rect() )"},
+      {"CheckLiveState", "( String, Integer )"},
+      {"HTTPGetError", "( HTTPSocket, Integer )"},
+      {"StreamAvailable", "(  )"},
+      {"StreamNotAvailable", "(  )"},
+      {"HTTPHeadersRx", "( HTTPSocket, InternetHeaders, Integer )"},
+  };
+  static_assert(std::size(kMethods) == 38);
+  // The window events that the class handles for every instance.
+  static constexpr fw::ClassEventHandler kEventHandlers[] = {
+      fw::HandlesEvent<Window::CreateControlsEvent, &win_MainWindow::CreateControls>(),
+      fw::HandlesEvent<Window::LayoutEvent, &win_MainWindow::Layout>(),
+      fw::HandlesEvent<Window::OpenEvent, &win_MainWindow::Event_Open>(),
+      fw::HandlesEvent<Window::PaintEvent, &win_MainWindow::Event_Paint>(),
+  };
+  static constexpr fw::ClassInfo kClass{.name = "win_MainWindow.win_MainWindow",
+                                        .base = &fw::Window::kClass,
+                                        .properties = kProperties,
+                                        .methods = kMethods,
+                                        .eventHandlers = kEventHandlers,
+                                        .create = &fw::Create<win_MainWindow>};
 };

@@ -13,11 +13,6 @@ namespace fw {
 
 namespace {
 
-constexpr MethodInfo kMethods[] = {
-    {"Constructor", "(  )"},
-    {"Get", "( String )"},
-};
-
 // Line breaks inside a request line or a header would start lines of their own.
 std::string OneLine(std::string_view text) {
   std::string line;
@@ -58,16 +53,6 @@ constexpr std::int64_t kMaxHeadBytes =
     HTTPSocket::kMaxHeaderBytes + std::ranges::max(kEmptyLines, {}, &std::string_view::size).size();
 
 }  // namespace
-
-const ClassInfo& HTTPSocket::Description() {
-  static const ClassInfo info{.name = "HTTPSocket",
-                              .base = &TCPSocket::Description(),
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .create = &Create<HTTPSocket>};
-  return info;
-}
-const ClassInfo& HTTPSocket::Class() const { return Description(); }
 
 HTTPSocket::HTTPSocket() : requestHeaders_(std::make_shared<InternetHeaders>()) { SetReceiveLimit(kMaxHeadBytes); }
 
@@ -116,7 +101,7 @@ void HTTPSocket::OnConnected() {
   httpStatusCode_ = 0;
   page_.clear();
   const std::uint64_t generation = Generation();
-  RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.Connected"));
+  RaiseEvent(*this, ConnectedEvent);
   if (generation != Generation()) return;
   requestHeaders_->SetHeader("Host", server_);
   Write(BuildRequest(httpAction_, path_, *requestHeaders_));
@@ -126,7 +111,7 @@ void HTTPSocket::OnDataAvailable() { HandleAnswer(); }
 
 void HTTPSocket::OnError() {
   if (!std::exchange(connectionValid_, false)) {
-    RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.Error"), LastErrorCode());
+    RaiseEvent(*this, ErrorEvent, LastErrorCode());
     return;
   }
   // The connection has ended: what it left waiting may still complete the answer.
@@ -151,8 +136,7 @@ void HTTPSocket::HandleAnswer() {
   while (generation == Generation() && (pageHeaders_ ? TakeBody() : TakeHeaderBlock())) {
   }
   if (generation == Generation() && pageHeaders_ && !connectionValid_) {
-    RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.PageReceived"), url_, httpStatusCode_, pageHeaders_,
-                  std::exchange(page_, {}));
+    RaiseEvent(*this, PageReceivedEvent, url_, httpStatusCode_, pageHeaders_, std::exchange(page_, {}));
   }
 }
 
@@ -179,12 +163,12 @@ bool HTTPSocket::TakeHeaderBlock() {
   received_.erase(0, head->blockLength + head->terminatorLength);
   const std::uint64_t generation = Generation();
   if (httpStatusCode_ == 401) {
-    RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.AuthenticationRequired"), pageHeaders_);
+    RaiseEvent(*this, AuthenticationRequiredEvent, pageHeaders_);
   } else if (httpStatusCode_ == 407) {
-    RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.ProxyAuthenticationRequired"), pageHeaders_);
+    RaiseEvent(*this, ProxyAuthenticationRequiredEvent, pageHeaders_);
   }
   if (generation != Generation()) return false;
-  RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.HeadersReceived"), pageHeaders_, httpStatusCode_);
+  RaiseEvent(*this, HeadersReceivedEvent, pageHeaders_, httpStatusCode_);
   return true;
 }
 
@@ -196,7 +180,7 @@ bool HTTPSocket::TakeBody() {
     return false;
   }
   page_ += chunk;
-  RaiseWithSelf(EventPositionOf(kEventTable, "HTTPSocket.ReceiveProgress"), static_cast<std::int64_t>(page_.size()));
+  RaiseEvent(*this, ReceiveProgressEvent, static_cast<std::int64_t>(page_.size()));
   return true;
 }
 

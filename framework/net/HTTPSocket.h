@@ -28,24 +28,10 @@ class InternetHeaders;
 // A connection that ends before the header block is complete raises no event;
 // C++ code learns of it through SetEndedEarlyCall. So does a header block that
 // grows past kMaxHeaderBytes: the client closes the connection.
-class HTTPSocket : public TCPSocket {
+class HTTPSocket : public Described<HTTPSocket, TCPSocket> {
  public:
   // NOTE: DownloadComplete belongs to downloading into a file, which this client
   // does not offer; its row keeps the positions of the events after it.
-  static constexpr EventInfo kOwnEvents[] = {
-      {"AuthenticationRequired"},
-      {"Connected"},
-      {"DownloadComplete"},
-      {"Error"},
-      {"HeadersReceived"},
-      {"PageReceived"},
-      {"ProxyAuthenticationRequired"},
-      {"ReceiveProgress"},
-  };
-  static constexpr EventTable kEventTable{"HTTPSocket", &TCPSocket::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
 
   // The longest header block taken, its empty line not counted; a longer one
   // closes the connection and makes the ended-early call.
@@ -108,10 +94,44 @@ class HTTPSocket : public TCPSocket {
   std::string received_{};
   ResponseHeadScanner scanner_{};
   std::function<void()> endedEarly_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr MethodInfo kMethods[] = {
+      {"Constructor", "(  )"},
+      {"Get", "( String )"},
+  };
+  static constexpr EventInfo kEvents[] = {
+      {"AuthenticationRequired"},
+      {"Connected"},
+      {"DownloadComplete"},
+      {"Error"},
+      {"HeadersReceived"},
+      {"PageReceived"},
+      {"ProxyAuthenticationRequired"},
+      {"ReceiveProgress"},
+  };
+  static constexpr ClassInfo kClass{.name = "HTTPSocket",
+                                    .base = &TCPSocket::kClass,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .create = &Create<HTTPSocket>};
+  static constexpr Event<HTTPSocket, Ref<InternetHeaders>> AuthenticationRequiredEvent =
+      OwnEvent<HTTPSocket, Ref<InternetHeaders>>(kClass, "AuthenticationRequired");
+  static constexpr Event<HTTPSocket> ConnectedEvent = OwnEvent<HTTPSocket>(kClass, "Connected");
+  static constexpr Event<HTTPSocket, std::int64_t> ErrorEvent = OwnEvent<HTTPSocket, std::int64_t>(kClass, "Error");
+  static constexpr Event<HTTPSocket, Ref<InternetHeaders>, std::int64_t> HeadersReceivedEvent =
+      OwnEvent<HTTPSocket, Ref<InternetHeaders>, std::int64_t>(kClass, "HeadersReceived");
+  static constexpr Event<HTTPSocket, std::string, std::int64_t, Ref<InternetHeaders>, std::string> PageReceivedEvent =
+      OwnEvent<HTTPSocket, std::string, std::int64_t, Ref<InternetHeaders>, std::string>(kClass, "PageReceived");
+  static constexpr Event<HTTPSocket, Ref<InternetHeaders>> ProxyAuthenticationRequiredEvent =
+      OwnEvent<HTTPSocket, Ref<InternetHeaders>>(kClass, "ProxyAuthenticationRequired");
+  static constexpr Event<HTTPSocket, std::int64_t> ReceiveProgressEvent =
+      OwnEvent<HTTPSocket, std::int64_t>(kClass, "ReceiveProgress");
 };
 
 // Handlers are attached by position: the list must not change.
-static_assert(HasEventsInOrder(HTTPSocket::kEventTable,
+static_assert(HasEventsInOrder(HTTPSocket::kClass,
                                {"SocketCore.DataAvailable", "SocketCore.Error", "SocketCore.SendComplete",
                                 "TCPSocket.Connected", "TCPSocket.SendProgress", "HTTPSocket.AuthenticationRequired",
                                 "HTTPSocket.Connected", "HTTPSocket.DownloadComplete", "HTTPSocket.Error",

@@ -11,11 +11,6 @@ namespace fw {
 
 namespace {
 
-constexpr MethodInfo kMethods[] = {
-    {"Count", "(  ) as Integer"},      {"Name", "( Integer ) as String"},  {"SetHeader", "( String, String )"},
-    {"Value", "( String ) as String"}, {"Value", "( Integer ) as String"},
-};
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -25,15 +20,6 @@ std::string_view Trim(std::string_view text) {
 }
 
 }  // namespace
-
-const ClassInfo& InternetHeaders::Description() {
-  static const ClassInfo info{.name = "InternetHeaders",
-                              .base = &Object::Description(),
-                              .methods = kMethods,
-                              .create = &Create<InternetHeaders>};
-  return info;
-}
-const ClassInfo& InternetHeaders::Class() const { return Description(); }
 
 InternetHeaders::InternetHeaders(std::string_view lines) {
   const std::string_view lineEnd = ChooseLineEnd(lines);

@@ -12,11 +12,8 @@ namespace fw {
 // A list of HTTP header lines: names with their values, kept in the order of
 // the names (compared without regard to case). A received block may name a
 // header more than once; each of its values is kept.
-class InternetHeaders : public Object {
+class InternetHeaders : public Described<InternetHeaders, Object> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   InternetHeaders() = default;
   // Takes received header lines apart, one header per line: the name before
   // the first ":", the value after it without surrounding blanks. A line that
@@ -44,6 +41,15 @@ class InternetHeaders : public Object {
   Entries::const_iterator At(std::int64_t index) const;
 
   Entries entries_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr MethodInfo kMethods[] = {
+      {"Count", "(  ) as Integer"},      {"Name", "( Integer ) as String"},  {"SetHeader", "( String, String )"},
+      {"Value", "( String ) as String"}, {"Value", "( Integer ) as String"},
+  };
+  static constexpr ClassInfo kClass{
+      .name = "InternetHeaders", .base = &Object::kClass, .methods = kMethods, .create = &Create<InternetHeaders>};
 };
 
 }  // namespace fw

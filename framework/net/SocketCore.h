@@ -2,21 +2,15 @@
 
 #include <cstdint>
 
-#include "../runtime/Object.h"
+#include "../runtime/Event.h"
 
 namespace fw {
 
 // What every socket has: a port, the number of its last error, and the events
 // DataAvailable, Error and SendComplete, each raised with the socket as its
 // argument.
-class SocketCore : public Object {
+class SocketCore : public Described<SocketCore, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"DataAvailable"}, {"Error"}, {"SendComplete"}};
-  static constexpr EventTable kEventTable{"SocketCore", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   // The numbers that LastErrorCode gives once an Error has been raised.
   enum ErrorCodes : std::int64_t {
     NoError = 0,
@@ -48,6 +42,26 @@ class SocketCore : public Object {
  private:
   std::int64_t port_ = 0;
   std::int64_t lastErrorCode_ = NoError;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&SocketCore::SetPort>("Port"),
+      Field("IsConnected", PropertyType::Boolean),
+      Field("LastErrorCode", PropertyType::Integer),
+      Field("BytesAvailable", PropertyType::Integer),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"Close", "(  )"},
+      {"Connect", "(  )"},
+      {"Purge", "(  )"},
+  };
+  static constexpr EventInfo kEvents[] = {{"DataAvailable"}, {"Error"}, {"SendComplete"}};
+  static constexpr ClassInfo kClass{
+      .name = "SocketCore", .base = &Object::kClass, .properties = kProperties, .events = kEvents, .methods = kMethods};
+  static constexpr Event<SocketCore> DataAvailableEvent = OwnEvent<SocketCore>(kClass, "DataAvailable");
+  static constexpr Event<SocketCore> ErrorEvent = OwnEvent<SocketCore>(kClass, "Error");
+  static constexpr Event<SocketCore> SendCompleteEvent = OwnEvent<SocketCore>(kClass, "SendComplete");
 };
 
 }  // namespace fw

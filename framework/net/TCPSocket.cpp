@@ -12,26 +12,6 @@ namespace fw {
 
 namespace {
 
-constexpr MethodInfo kMethods[] = {
-    {"Close", "(  )"},
-    {"Connect", "(  )"},
-    {"Constructor", "(  )"},
-    {"Purge", "(  )"},
-    {"Disconnect", "(  )"},
-    {"EOF", "(  ) as Boolean"},
-    {"Flush", "(  )"},
-    {"Lookahead", "(  ) as String"},
-    {"Read", "( Integer ) as String"},
-    {"ReadAll", "(  ) as String"},
-    {"Write", "( String )"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&TCPSocket::SetAddress>("Address"),
-};
-
-constexpr std::string_view kInterfaces[] = {"Writeable", "Readable"};
-
 std::int64_t ErrorCodeFor(QAbstractSocket::SocketError error) {
   switch (error) {
     case QAbstractSocket::ConnectionRefusedError: return SocketCore::ConnectionRefused;
@@ -120,18 +100,6 @@ class TcpLink : public QObject {
 
 void TCPSocket::RetireLink::operator()(TcpLink* link) const { link->Retire(); }
 
-const ClassInfo& TCPSocket::Description() {
-  static const ClassInfo info{.name = "TCPSocket",
-                              .base = &SocketCore::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .interfaces = kInterfaces,
-                              .create = &Create<TCPSocket>};
-  return info;
-}
-const ClassInfo& TCPSocket::Class() const { return Description(); }
-
 TCPSocket::TCPSocket() : timeLimit_([this] { TimeLimitReached(); }) {}
 
 TCPSocket::~TCPSocket() = default;
@@ -195,12 +163,12 @@ void TCPSocket::Flush() {
   if (link_) link_->socket.flush();
 }
 
-void TCPSocket::OnDataAvailable() { RaiseWithSelf(EventPositionOf(kEventTable, "SocketCore.DataAvailable")); }
-void TCPSocket::OnError() { RaiseWithSelf(EventPositionOf(kEventTable, "SocketCore.Error")); }
-void TCPSocket::OnSendComplete() { RaiseWithSelf(EventPositionOf(kEventTable, "SocketCore.SendComplete")); }
-void TCPSocket::OnConnected() { RaiseWithSelf(EventPositionOf(kEventTable, "TCPSocket.Connected")); }
+void TCPSocket::OnDataAvailable() { RaiseEvent(*this, DataAvailableEvent); }
+void TCPSocket::OnError() { RaiseEvent(*this, ErrorEvent); }
+void TCPSocket::OnSendComplete() { RaiseEvent(*this, SendCompleteEvent); }
+void TCPSocket::OnConnected() { RaiseEvent(*this, ConnectedEvent); }
 void TCPSocket::OnSendProgress(std::int64_t bytesSent, std::int64_t bytesLeft) {
-  RaiseWithSelf(EventPositionOf(kEventTable, "TCPSocket.SendProgress"), bytesSent, bytesLeft);
+  RaiseEvent(*this, SendProgressEvent, bytesSent, bytesLeft);
 }
 
 template <class F>

@@ -22,14 +22,8 @@ class TcpLink;
 // connection that ends raises Error (ConnectionLost); what it received before
 // can still be read. Nothing at all is raised after Close, and a handler may
 // drop the last reference to the socket.
-class TCPSocket : public SocketCore {
+class TCPSocket : public Described<TCPSocket, SocketCore> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Connected"}, {"SendProgress"}};
-  static constexpr EventTable kEventTable{"TCPSocket", &SocketCore::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   static constexpr std::int64_t kConnectTimeLimitMs = 10000;
 
   TCPSocket();
@@ -80,12 +74,6 @@ class TCPSocket : public SocketCore {
   // it whether the handler closed the socket or started over.
   std::uint64_t Generation() const { return generation_; }
 
-  // Raises the event at `position` with the socket first, then `args`.
-  template <class... A>
-  void RaiseWithSelf(int position, A... args) {
-    RaiseEvent(position, SelfOrNil(), std::move(args)...);
-  }
-
  private:
   friend class TcpLink;
   struct RetireLink {
@@ -107,10 +95,41 @@ class TCPSocket : public SocketCore {
   std::uint64_t generation_ = 0;
   std::int64_t receiveLimit_ = 0;
   ScheduledCall timeLimit_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&TCPSocket::SetAddress>("Address"),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"Close", "(  )"},
+      {"Connect", "(  )"},
+      {"Constructor", "(  )"},
+      {"Purge", "(  )"},
+      {"Disconnect", "(  )"},
+      {"EOF", "(  ) as Boolean"},
+      {"Flush", "(  )"},
+      {"Lookahead", "(  ) as String"},
+      {"Read", "( Integer ) as String"},
+      {"ReadAll", "(  ) as String"},
+      {"Write", "( String )"},
+  };
+  static constexpr std::string_view kInterfaces[] = {"Writeable", "Readable"};
+  static constexpr EventInfo kEvents[] = {{"Connected"}, {"SendProgress"}};
+  static constexpr ClassInfo kClass{.name = "TCPSocket",
+                                    .base = &SocketCore::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .interfaces = kInterfaces,
+                                    .create = &Create<TCPSocket>};
+  static constexpr Event<TCPSocket> ConnectedEvent = OwnEvent<TCPSocket>(kClass, "Connected");
+  static constexpr Event<TCPSocket, std::int64_t, std::int64_t> SendProgressEvent =
+      OwnEvent<TCPSocket, std::int64_t, std::int64_t>(kClass, "SendProgress");
 };
 
 // Handlers are attached by position: the list must not change.
-static_assert(HasEventsInOrder(TCPSocket::kEventTable,
+static_assert(HasEventsInOrder(TCPSocket::kClass,
                                {"SocketCore.DataAvailable", "SocketCore.Error", "SocketCore.SendComplete",
                                 "TCPSocket.Connected", "TCPSocket.SendProgress"}));
 

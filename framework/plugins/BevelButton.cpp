@@ -10,38 +10,6 @@ namespace fw {
 
 namespace {
 
-constexpr MethodInfo kMethods[] = {
-    {"AddRow", "( String )"},
-    {"AddSeparator", "(  )"},
-    {"DeleteAllRows", "(  )"},
-    {"List", "( Integer ) as String"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&BevelButton::SetCaption>("Caption"),
-    Ignored("CaptionAlign", PropertyType::Integer),
-    Ignored("CaptionPlacement", PropertyType::Integer),
-    Ignored("CaptionDelta", PropertyType::Integer),
-    Ignored("IconAlign", PropertyType::Integer),
-    Ignored("IconDX", PropertyType::Integer),
-    Ignored("IconDY", PropertyType::Integer),
-    Ignored("Bevel", PropertyType::Integer),
-    Property<&BevelButton::SetHasMenu>("HasMenu"),
-    Property<&BevelButton::SetMenuValue>("MenuValue"),
-    Ignored("ButtonType", PropertyType::Integer),
-    Property<&BevelButton::SetHasBackColor>("HasBackColor"),
-    Property<&BevelButton::SetBackColor>("BackColor"),
-    Property<&BevelButton::SetTextColor>("TextColor"),
-    Ignored("Value", PropertyType::Boolean),
-    Property<&BevelButton::SetAcceptFocus>("AcceptFocus"),
-    Property<&BevelButton::SetTextFont>("TextFont"),
-    Property<&BevelButton::SetTextSize>("TextSize"),
-    Property<&BevelButton::SetTextUnit>("TextUnit"),
-    Property<&BevelButton::SetBold>("Bold"),
-    Property<&BevelButton::SetItalic>("Italic"),
-    Property<&BevelButton::SetUnderline>("Underline"),
-};
-
 std::unique_ptr<QToolButton> NewButton() {
   auto button = NewUIObject<QToolButton>();
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -50,18 +18,7 @@ std::unique_ptr<QToolButton> NewButton() {
 
 }  // namespace
 
-const ClassInfo& BevelButton::Description() {
-  static const ClassInfo info{.name = "BevelButton",
-                              .base = &RectControl::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .create = &Create<BevelButton>};
-  return info;
-}
-const ClassInfo& BevelButton::Class() const { return Description(); }
-
-BevelButton::BevelButton() : TextControl(NewButton()), menu_(std::make_unique<QMenu>()) {
+BevelButton::BevelButton() : Described(NewButton()), menu_(std::make_unique<QMenu>()) {
   button_ = static_cast<QToolButton*>(QtWidget());
   UpdateColors();
 }
@@ -83,7 +40,7 @@ void BevelButton::SetMenuValue(std::int64_t value) {
 void BevelButton::RowChosen(int index) {
   Ref<Object> protector = SelfOrNil();
   menuValue_ = index;
-  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "BevelButton.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(*this, ActionEvent); });
 }
 
 void BevelButton::SetCaption(std::string caption) {

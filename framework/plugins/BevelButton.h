@@ -15,14 +15,8 @@ namespace fw {
 // A button that pops up a menu of rows when HasMenu is 1. Choosing a row sets
 // MenuValue to its index and raises Action. Its text style is a text
 // control's (the class's base in the runtime is RectControl all the same).
-class BevelButton : public TextControl {
+class BevelButton : public Described<BevelButton, TextControl> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"GotFocus"}, {"LostFocus"}, {"Action"}, {"MouseDown"}, {"MouseUp"}};
-  static constexpr EventTable kEventTable{"BevelButton", &RectControl::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   BevelButton();
   ~BevelButton() override;
 
@@ -48,9 +42,50 @@ class BevelButton : public TextControl {
   std::string caption_{};
   bool hasBackColor_ = false;
   Color backColor_{}, textColor_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&BevelButton::SetCaption>("Caption"),
+      Ignored("CaptionAlign", PropertyType::Integer),
+      Ignored("CaptionPlacement", PropertyType::Integer),
+      Ignored("CaptionDelta", PropertyType::Integer),
+      Ignored("IconAlign", PropertyType::Integer),
+      Ignored("IconDX", PropertyType::Integer),
+      Ignored("IconDY", PropertyType::Integer),
+      Ignored("Bevel", PropertyType::Integer),
+      Property<&BevelButton::SetHasMenu>("HasMenu"),
+      Property<&BevelButton::SetMenuValue>("MenuValue"),
+      Ignored("ButtonType", PropertyType::Integer),
+      Property<&BevelButton::SetHasBackColor>("HasBackColor"),
+      Property<&BevelButton::SetBackColor>("BackColor"),
+      Property<&BevelButton::SetTextColor>("TextColor"),
+      Ignored("Value", PropertyType::Boolean),
+      Property<&BevelButton::SetAcceptFocus>("AcceptFocus"),
+      Property<&BevelButton::SetTextFont>("TextFont"),
+      Property<&BevelButton::SetTextSize>("TextSize"),
+      Property<&BevelButton::SetTextUnit>("TextUnit"),
+      Property<&BevelButton::SetBold>("Bold"),
+      Property<&BevelButton::SetItalic>("Italic"),
+      Property<&BevelButton::SetUnderline>("Underline"),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"AddRow", "( String )"},
+      {"AddSeparator", "(  )"},
+      {"DeleteAllRows", "(  )"},
+      {"List", "( Integer ) as String"},
+  };
+  static constexpr EventInfo kEvents[] = {{"GotFocus"}, {"LostFocus"}, {"Action"}, {"MouseDown"}, {"MouseUp"}};
+  static constexpr ClassInfo kClass{.name = "BevelButton",
+                                    .base = &RectControl::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .create = &Create<BevelButton>};
+  static constexpr Event<BevelButton> ActionEvent = OwnEvent<BevelButton>(kClass, "Action");
 };
 
 // Handlers are attached by this position: it must not move.
-static_assert(EventPositionOf(BevelButton::kEventTable, "BevelButton.Action") == 17);
+static_assert(EventPositionOf(BevelButton::kClass, "BevelButton.Action") == 17);
 
 }  // namespace fw

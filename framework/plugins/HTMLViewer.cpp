@@ -15,41 +15,7 @@
 
 namespace fw {
 
-namespace {
-
-constexpr PropertyInfo kPluginProperties[] = {Property<&_HTMLViewerPlugin::SetRenderer>("Renderer")};
-
-constexpr MethodInfo kViewerMethods[] = {
-    {"LoadPage", "( String, FolderItem )"},
-    {"_EditClear_Action", "(  ) as Boolean", "Hidden"},
-    {"_EditCopy_Action", "(  ) as Boolean", "Hidden"},
-    {"_EditCut_Action", "(  ) as Boolean", "Hidden"},
-    {"_EditPaste_Action", "(  ) as Boolean", "Hidden"},
-    {"_EditSelectAll_Action", "(  ) as Boolean", "Hidden"},
-};
-
-}  // namespace
-
-const ClassInfo& _HTMLViewerPlugin::Description() {
-  static const ClassInfo info{.name = "_HTMLViewerPlugin",
-                              .base = &RectControl::Description(),
-                              .properties = kPluginProperties,
-                              .events = kOwnEvents};
-  return info;
-}
-const ClassInfo& _HTMLViewerPlugin::Class() const { return Description(); }
-
-const ClassInfo& HTMLViewer::Description() {
-  static const ClassInfo info{.name = "HTMLViewer",
-                              .base = &_HTMLViewerPlugin::Description(),
-                              .events = kOwnEvents,
-                              .methods = kViewerMethods,
-                              .create = &Create<HTMLViewer>};
-  return info;
-}
-const ClassInfo& HTMLViewer::Class() const { return Description(); }
-
-HTMLViewer::HTMLViewer() : _HTMLViewerPlugin(NewUIObject<QWidget>()) {
+HTMLViewer::HTMLViewer() : Described(NewUIObject<QWidget>()) {
   auto* layout = new QVBoxLayout(QtWidget());
   layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -102,7 +68,7 @@ void HTMLViewer::SetVisible(bool visible) {
 
 void HTMLViewer::RaiseOpen() {
   _HTMLViewerPlugin::RaiseOpen();
-  RaiseEvent(EventPositionOf(kEventTable, "HTMLViewer.Open"), SelfOrNil());
+  RaiseEvent(*this, OpenEvent);
 }
 
 }  // namespace fw

@@ -12,40 +12,35 @@ class FolderItem;
 class HTMLEngine;
 
 // The viewer plug-in's base: what the plug-in itself keeps of the control.
-class _HTMLViewerPlugin : public RectControl {
+class _HTMLViewerPlugin : public Described<_HTMLViewerPlugin, RectControl> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {
-      {"CancelLoad"},      {"DocumentBegin"},     {"DocumentComplete"}, {"DocumentProgressChanged"},
-      {"Error"},           {"JavaScriptRequest"}, {"NewWindow"},        {"SecurityChanged"},
-      {"StatusChanged"},   {"TitleChanged"},      {"GotFocus"},         {"LostFocus"},
-      {"MouseDown"},       {"MouseDrag"},         {"MouseUp"},          {"DoubleClick"},
-      {"DownloadStarted"}, {"DownloadComplete"},  {"PrintRequested"},
-  };
-  static constexpr EventTable kEventTable{"_HTMLViewerPlugin", &RectControl::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
-  using RectControl::RectControl;
+  using Described::Described;
 
   std::int64_t Renderer() const { return renderer_; }
   void SetRenderer(std::int64_t renderer) { renderer_ = renderer; }
 
  private:
   std::int64_t renderer_ = 0;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kPluginProperties[] = {Property<&_HTMLViewerPlugin::SetRenderer>("Renderer")};
+  static constexpr EventInfo kEvents[] = {
+      {"CancelLoad"},      {"DocumentBegin"},     {"DocumentComplete"}, {"DocumentProgressChanged"},
+      {"Error"},           {"JavaScriptRequest"}, {"NewWindow"},        {"SecurityChanged"},
+      {"StatusChanged"},   {"TitleChanged"},      {"GotFocus"},         {"LostFocus"},
+      {"MouseDown"},       {"MouseDrag"},         {"MouseUp"},          {"DoubleClick"},
+      {"DownloadStarted"}, {"DownloadComplete"},  {"PrintRequested"},
+  };
+  static constexpr ClassInfo kClass{
+      .name = "_HTMLViewerPlugin", .base = &RectControl::kClass, .properties = kPluginProperties, .events = kEvents};
 };
 
 // Shows an HTML document given as text and plays its audio. The HTML engine
 // is loaded and started with the first page, so that a viewer that never
 // loads one costs nothing; where it cannot be loaded the viewer stays empty.
-class HTMLViewer : public _HTMLViewerPlugin {
+class HTMLViewer : public Described<HTMLViewer, _HTMLViewerPlugin> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Open"}, {"Close"}};
-  static constexpr EventTable kEventTable{"HTMLViewer", &_HTMLViewerPlugin::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   HTMLViewer();
   ~HTMLViewer() override;
 
@@ -78,9 +73,27 @@ class HTMLViewer : public _HTMLViewerPlugin {
   std::string source_{};
   Ref<FolderItem> base_{};
   bool pageCleared_ = false;  // hidden since the page was shown
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr MethodInfo kViewerMethods[] = {
+      {"LoadPage", "( String, FolderItem )"},
+      {"_EditClear_Action", "(  ) as Boolean", "Hidden"},
+      {"_EditCopy_Action", "(  ) as Boolean", "Hidden"},
+      {"_EditCut_Action", "(  ) as Boolean", "Hidden"},
+      {"_EditPaste_Action", "(  ) as Boolean", "Hidden"},
+      {"_EditSelectAll_Action", "(  ) as Boolean", "Hidden"},
+  };
+  static constexpr EventInfo kEvents[] = {{"Open"}, {"Close"}};
+  static constexpr ClassInfo kClass{.name = "HTMLViewer",
+                                    .base = &_HTMLViewerPlugin::kClass,
+                                    .events = kEvents,
+                                    .methods = kViewerMethods,
+                                    .create = &Create<HTMLViewer>};
+  static constexpr Event<HTMLViewer> OpenEvent = OwnEvent<HTMLViewer>(kClass, "Open");
 };
 
 // Handlers are attached by this position: it must not move.
-static_assert(EventPositionOf(HTMLViewer::kEventTable, "HTMLViewer.Open") == 34);
+static_assert(EventPositionOf(HTMLViewer::kClass, "HTMLViewer.Open") == 34);
 
 }  // namespace fw

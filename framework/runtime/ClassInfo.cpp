@@ -17,10 +17,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-int EventCount(const ClassInfo& cls) { return event_lookup::Count(cls); }
+int EventCount(const ClassInfo& cls) { return EventCountOf(cls); }
 
 int EventPosition(const ClassInfo& cls, std::string_view qualifiedName) {
-  const int position = event_lookup::Position(cls, qualifiedName);
+  const int position = FindEventPosition(cls, qualifiedName);
   if (position < 0) {
     throw RuntimeException("No event " + std::string(qualifiedName) + " in " + std::string(cls.name));
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,8 +10,6 @@
 #include <variant>
 
 #include "Color.h"
-#include "Delegate.h"
-#include "EventTable.h"
 #include "Ref.h"
 
 namespace fw {
@@ -36,12 +36,20 @@ struct MethodInfo {
   std::string_view attributes{};
 };
 
-// A handler that a class names for one of its events; it reaches every instance.
-struct ClassEventHandler {
-  int position;  // the event's flat position
-  void (*invoke)(Object&, const ErasedArgs&);
+struct EventInfo {
+  std::string_view name;
 };
 
+// A handler that a class names for one of its events; it reaches every
+// instance. `args` is the event's std::tuple of arguments (see Event.h).
+struct ClassEventHandler {
+  int position;  // the event's flat position
+  void (*invoke)(Object& self, void* args);
+};
+
+// A class's description, one constant table that each class declares as its
+// kClass (see Described in Object.h), so that the positions of its events are
+// known, and checked, when the code that names them compiles.
 struct ClassInfo {
   std::string_view name;  // the full name: "Window", "win_MainWindow.win_MainWindow"
   const ClassInfo* base;
@@ -53,9 +61,58 @@ struct ClassInfo {
   Ref<Object> (*create)() = nullptr;  // nullptr for a class that cannot be instantiated
 };
 
+// The part of a full name after the module's point: "win_MainWindow.win_MainWindow" -> "win_MainWindow".
+constexpr std::string_view ShortClassName(std::string_view fullName) {
+  const auto dot = fullName.rfind('.');
+  return dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
+}
+
 // Flat event list: the ancestors' events first, counted from 0.
+constexpr int EventCountOf(const ClassInfo& cls) {
+  return static_cast<int>(cls.events.size()) + (cls.base ? EventCountOf(*cls.base) : 0);
+}
+
+// The position of "Class.Event", where Class is `cls` or one of its ancestors,
+// or of a bare "Event", the nearest class's; -1 when there is none.
+constexpr int FindEventPosition(const ClassInfo& cls, std::string_view qualifiedName) {
+  const auto dot = qualifiedName.rfind('.');
+  const std::string_view owner = qualifiedName.substr(0, dot == std::string_view::npos ? 0 : dot);
+  const std::string_view event = qualifiedName.substr(dot == std::string_view::npos ? 0 : dot + 1);
+  for (const ClassInfo* c = &cls; c; c = c->base) {
+    if (!owner.empty() && ShortClassName(c->name) != owner) continue;
+    for (std::size_t i = 0; i < c->events.size(); ++i) {
+      if (c->events[i].name == event) return (c->base ? EventCountOf(*c->base) : 0) + static_cast<int>(i);
+    }
+    if (!owner.empty()) break;
+  }
+  return -1;
+}
+
+// NOTE: not constexpr, and never defined: a constant look-up that reaches it
+// does not compile, and the compiler names it in its message.
+void NoSuchEventInTheClassTable();
+
+// The flat position of "Class.Event" (see FindEventPosition), computed when
+// the code compiles: a name that the table does not hold is a compile error.
+consteval int EventPositionOf(const ClassInfo& cls, std::string_view qualifiedName) {
+  const int position = FindEventPosition(cls, qualifiedName);
+  if (position < 0) NoSuchEventInTheClassTable();
+  return position;
+}
+
+// True when `qualifiedNames` are the class's whole flat list, in order: for
+// pinning down a list that other code relies on.
+consteval bool HasEventsInOrder(const ClassInfo& cls, std::initializer_list<std::string_view> qualifiedNames) {
+  int position = 0;
+  for (std::string_view name : qualifiedNames) {
+    if (FindEventPosition(cls, name) != position++) return false;
+  }
+  return position == EventCountOf(cls);
+}
+
+// The same look-ups at run time, for a class known only then.
 int EventCount(const ClassInfo& cls);
-// The position of "Class.Event", where Class is `cls` or one of its ancestors.
+// Raises RuntimeException when the class has no such event.
 int EventPosition(const ClassInfo& cls, std::string_view qualifiedName);
 std::string EventNameAt(const ClassInfo& cls, int position);
 // Properties of the class and its ancestors, names compared without regard to case.
@@ -121,27 +178,6 @@ constexpr PropertyInfo Ignored(std::string_view name, PropertyType type, std::st
 // A property that no settings block sets (a plain field or a read-only value).
 constexpr PropertyInfo Field(std::string_view name, PropertyType type, std::string_view attributes = {}) {
   return {name, type, nullptr, attributes};
-}
-
-template <class M>
-struct MemberOf;
-template <class C, class R, class... A>
-struct MemberOf<R (C::*)(A...)> {
-  using Class = C;
-};
-
-template <auto Method>
-void InvokeClassHandler(Object& self, const ErasedArgs& args) {
-  using C = typename MemberOf<decltype(Method)>::Class;
-  CallWithErasedArgs(static_cast<C&>(self), Method, args);
-}
-
-// A row of a class's event-handler table: `Method` handles `event` ("Window.Open"),
-// an event of the method's class, found in its table when the row compiles.
-template <auto Method>
-consteval ClassEventHandler HandlesEvent(std::string_view event) {
-  using C = typename MemberOf<decltype(Method)>::Class;
-  return {EventPositionOf(C::kEventTable, event), &InvokeClassHandler<Method>};
 }
 
 template <class T>

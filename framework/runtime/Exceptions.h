@@ -10,42 +10,46 @@ namespace fw {
 // Exceptions are objects of the runtime too: they are thrown by value, and a
 // handler that catches one can hand that very object on as a counted reference
 // that keeps the in-flight exception alive.
-class RuntimeException : public Object, public std::exception {
+class RuntimeException : public Described<RuntimeException, Object>, public std::exception {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   RuntimeException() = default;
   explicit RuntimeException(std::string message) : message_(std::move(message)) {}
   // Exceptions travel by value; the copy is a new object with the same message.
-  RuntimeException(const RuntimeException& other) : Object(), std::exception(other), message_(other.message_) {}
+  RuntimeException(const RuntimeException& other) : Described(), std::exception(other), message_(other.message_) {}
 
   const std::string& Message() const { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }
 
  private:
   std::string message_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "RuntimeException", .base = &Object::kClass};
 };
 
-class NilObjectException : public RuntimeException {
+class NilObjectException : public Described<NilObjectException, RuntimeException> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-  using RuntimeException::RuntimeException;
+  using Described::Described;
+
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "NilObjectException", .base = &RuntimeException::kClass};
 };
 
-class IllegalCastException : public RuntimeException {
+class IllegalCastException : public Described<IllegalCastException, RuntimeException> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-  using RuntimeException::RuntimeException;
+  using Described::Described;
+
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "IllegalCastException", .base = &RuntimeException::kClass};
 };
 
-class ThreadAccessingUIException : public RuntimeException {
+class ThreadAccessingUIException : public Described<ThreadAccessingUIException, RuntimeException> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
   ThreadAccessingUIException();
+
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "ThreadAccessingUIException", .base = &RuntimeException::kClass};
 };
 
 // Uses of a nil reference raise NilObjectException.

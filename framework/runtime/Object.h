@@ -1,44 +1,31 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "ClassInfo.h"
 #include "Delegate.h"
-#include "EventTable.h"
 #include "Ref.h"
 
 namespace fw {
 
-struct ClassInfo;
+struct EventDispatch;
 
 // The root of every framework and system class. Objects are held by counted
 // references (Ref); each one carries a small table from event position to the
-// delegate attached there.
+// handler attached there. Events are raised and handled through Event.h.
 class Object : public std::enable_shared_from_this<Object> {
  public:
-  static constexpr EventTable kEventTable{"Object", nullptr};
-
-  static const ClassInfo& Description();
-  virtual const ClassInfo& Class() const;
+  static constexpr ClassInfo kClass{.name = "Object", .base = nullptr, .create = &Create<Object>};
+  static const ClassInfo& Description() { return kClass; }
+  virtual const ClassInfo& Class() const { return kClass; }
 
   Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
-  void AddEventHandler(int position, Delegate delegate);
-  void RemoveEventHandler(int position, const Delegate& delegate);
   bool HasEventHandler(int position) const;
-
-  // Raises the event at `position` with `args`: the handler that the class
-  // names for it, else the delegate attached to this object, else nothing.
-  // An exception from the handler passes to the caller.
-  template <class... A>
-  void RaiseEvent(int position, A... args) {
-    auto tuple = MakeEventArgs(std::move(args)...);
-    RaiseErased(position, EraseArgs(tuple));
-  }
 
   // A counted reference to this object, or nil when none owns it (an object
   // built on the stack or inside another). Event paths take the reference that
@@ -51,9 +38,27 @@ class Object : public std::enable_shared_from_this<Object> {
   }
 
  private:
-  void RaiseErased(int position, const ErasedArgs& args);
+  friend struct EventDispatch;
+  // Hands an attached method the sender and the event's arguments.
+  using Deliver = void (*)(const BoundMethod& method, Object& sender, void* args);
+  struct AttachedHandler {
+    int position;
+    BoundMethod method;
+    Deliver deliver;
+  };
 
-  std::vector<std::pair<int, Delegate>> handlers_{};
+  std::vector<AttachedHandler> handlers_{};
+};
+
+// Supplies a class's Description() and Class() from the table that the class
+// declares as its kClass. Each class derives from its base through it:
+// class Timer : public Described<Timer, Object>.
+template <class Self, class Base>
+class Described : public Base {
+ public:
+  using Base::Base;
+  static const ClassInfo& Description() { return Self::kClass; }
+  const ClassInfo& Class() const override { return Self::kClass; }
 };
 
 }  // namespace fw

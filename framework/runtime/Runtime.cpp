@@ -104,12 +104,4 @@ Ref<Object> RuntimeNewObject(const ClassInfo& cls) {
   return cls.create();
 }
 
-void RuntimeAddEventHandler(const Ref<Object>& object, int position, Delegate delegate) {
-  Deref(object).AddEventHandler(position, std::move(delegate));
-}
-
-void RuntimeRemoveEventHandler(const Ref<Object>& object, int position, const Delegate& delegate) {
-  Deref(object).RemoveEventHandler(position, delegate);
-}
-
 }  // namespace fw

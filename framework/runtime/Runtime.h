@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ClassInfo.h"
+#include "Event.h"
 #include "Exceptions.h"
 #include "Object.h"
 
@@ -65,13 +66,25 @@ Ref<T> RuntimeCheckCast(const Ref<Object>& object) {
   return cast;
 }
 
-void RuntimeAddEventHandler(const Ref<Object>& object, int position, Delegate delegate);
-void RuntimeRemoveEventHandler(const Ref<Object>& object, int position, const Delegate& delegate);
-
+// A delegate of `method` on `target`. The signature text and the flag describe
+// the handler to a runtime that checks it when the event comes; here the
+// compiler has checked it (Event.h), and neither is kept.
 template <class P, class T, class R, class... A>
-Delegate RuntimeCreateDelegate(const Ref<P>& target, R (T::*method)(A...), std::string_view signature, int flag) {
+Delegate<R(A...)> RuntimeCreateDelegate(const Ref<P>& target, R (T::*method)(A...), std::string_view /*signature*/,
+                                        int /*flag*/) {
   if (!target) throw NilObjectException();
-  return Delegate(target, method, signature, flag);
+  return Delegate<R(A...)>(target, method);
+}
+
+template <class O, class C, class S, class... A>
+void RuntimeAddEventHandler(const Ref<O>& object, Event<C, A...> event, const Delegate<void(Ref<S>, A...)>& delegate) {
+  AddEventHandler(Deref(object), event, delegate);
+}
+
+template <class O, class C, class S, class... A>
+void RuntimeRemoveEventHandler(const Ref<O>& object, Event<C, A...> event,
+                               const Delegate<void(Ref<S>, A...)>& delegate) {
+  RemoveEventHandler(Deref(object), event, delegate);
 }
 
 }  // namespace fw

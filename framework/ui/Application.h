@@ -6,17 +6,8 @@ namespace fw {
 
 class MenuBar;
 
-class Application : public Object {
+class Application : public Described<Application, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {
-      {"Activate"},         {"CancelClose"}, {"Close"}, {"Deactivate"},   {"EnableMenuItems"},
-      {"HandleAppleEvent"}, {"NewDocument"}, {"Open"},  {"OpenDocument"}, {"UnhandledException"},
-  };
-  static constexpr EventTable kEventTable{"Application", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   Ref<fw::MenuBar> MenuBar() const;
   void SetMenuBar(Ref<fw::MenuBar> bar);
 
@@ -24,6 +15,41 @@ class Application : public Object {
 
  private:
   Ref<fw::MenuBar> menuBar_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Field("MenuBar", PropertyType::Object),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"AddTrayItem", "( TrayItem )"},
+      {"DoEvents", "( Integer )"},
+      {"NewDocument", "(  )"},
+      {"OpenDocument", "( FolderItem )"},
+      {"RemoveTrayItem", "( TrayItem )"},
+      {"SleepCurrentThread", "( Integer )"},
+      {"YieldToNextThread", "(  )"},
+      {"_AddMenuHandler", "( String, Ptr )", "Hidden"},
+      {"_AddPollableObject", "( Object )", "Hidden"},
+      {"_DependencyList", "(  ) as Object", "Hidden"},
+      {"_DoSingleEvent", "(  )", "Hidden"},
+      {"_RemovePollableObject", "( Object )", "Hidden"},
+      {"_x_SetVersionData", "( Ptr )", "Hidden"},
+      {"MenuBar", "(  ) as MenuBar"},
+      {"MenuBar", "( MenuBar )"},
+      {"_SetSupportsHiDPI", "( Boolean )", "Hidden"},
+      {"Quit", "( Integer )"},
+  };
+  static constexpr EventInfo kEvents[] = {
+      {"Activate"},         {"CancelClose"}, {"Close"}, {"Deactivate"},   {"EnableMenuItems"},
+      {"HandleAppleEvent"}, {"NewDocument"}, {"Open"},  {"OpenDocument"}, {"UnhandledException"},
+  };
+  static constexpr ClassInfo kClass{.name = "Application",
+                                    .base = &Object::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .create = &Create<Application>};
 };
 
 }  // namespace fw

@@ -27,22 +27,9 @@ class CanvasWidget : public QWidget {
   const Canvas& owner_;
 };
 
-constexpr PropertyInfo kProperties[] = {
-    Property<&Canvas::SetUseFocusRing>("UseFocusRing"),       Property<&Canvas::SetAcceptFocus>("AcceptFocus"),
-    Property<&Canvas::SetAcceptTabs>("AcceptTabs"),           Property<&Canvas::SetDoubleBuffer>("DoubleBuffer"),
-    Property<&Canvas::SetEraseBackground>("EraseBackground"), Field("Backdrop", PropertyType::Object),
-};
-
 }  // namespace
 
-const ClassInfo& Canvas::Description() {
-  static const ClassInfo info{
-      .name = "Canvas", .base = &RectControl::Description(), .properties = kProperties, .create = &Create<Canvas>};
-  return info;
-}
-const ClassInfo& Canvas::Class() const { return Description(); }
-
-Canvas::Canvas() : RectControl(NewUIObject<CanvasWidget>(*this)) {
+Canvas::Canvas() : Described(NewUIObject<CanvasWidget>(*this)) {
   SetAcceptFocus(acceptFocus_);
   ApplyTransparent();
 }

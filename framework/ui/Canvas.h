@@ -9,11 +9,8 @@ class Picture;
 // A drawing surface that shows its backdrop picture at its top left. A
 // transparent canvas lets the window's background show around and through
 // the picture; an opaque one that erases its background fills it first.
-class Canvas : public RectControl {
+class Canvas : public Described<Canvas, RectControl> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   Canvas();
 
   const Ref<Picture>& Backdrop() const { return backdrop_; }
@@ -40,6 +37,16 @@ class Canvas : public RectControl {
   bool acceptTabs_ = false;
   bool doubleBuffer_ = false;
   bool eraseBackground_ = true;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Canvas::SetUseFocusRing>("UseFocusRing"),       Property<&Canvas::SetAcceptFocus>("AcceptFocus"),
+      Property<&Canvas::SetAcceptTabs>("AcceptTabs"),           Property<&Canvas::SetDoubleBuffer>("DoubleBuffer"),
+      Property<&Canvas::SetEraseBackground>("EraseBackground"), Field("Backdrop", PropertyType::Object),
+  };
+  static constexpr ClassInfo kClass{
+      .name = "Canvas", .base = &RectControl::kClass, .properties = kProperties, .create = &Create<Canvas>};
 };
 
 }  // namespace fw

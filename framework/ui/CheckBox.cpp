@@ -54,25 +54,9 @@ class CheckBoxWidget : public QCheckBox {
   }
 };
 
-constexpr PropertyInfo kProperties[] = {
-    Property<&CheckBox::SetState>("State"),         Property<&CheckBox::SetValue>("Value"),
-    Property<&CheckBox::SetBold>("Bold"),           Property<&CheckBox::SetItalic>("Italic"),
-    Property<&CheckBox::SetUnderline>("Underline"), Property<&CheckBox::SetCaption>("Caption"),
-    Property<&CheckBox::SetTextFont>("TextFont"),   Property<&CheckBox::SetDataSource>("DataSource"),
-    Property<&CheckBox::SetDataField>("DataField"), Property<&CheckBox::SetTextSize>("TextSize"),
-    Property<&CheckBox::SetTextUnit>("TextUnit"),
-};
-
 }  // namespace
 
-const ClassInfo& CheckBox::Description() {
-  static const ClassInfo info{
-      .name = "CheckBox", .base = &RectControl::Description(), .properties = kProperties, .create = &Create<CheckBox>};
-  return info;
-}
-const ClassInfo& CheckBox::Class() const { return Description(); }
-
-CheckBox::CheckBox() : TextControl(NewUIObject<CheckBoxWidget>()) {}
+CheckBox::CheckBox() : Described(NewUIObject<CheckBoxWidget>()) {}
 
 void CheckBox::SetCaption(std::string caption) {
   Widget().setText(QString::fromStdString(caption));

@@ -12,11 +12,8 @@ namespace fw {
 // A check box with its caption. The caption is drawn in a colour that stays
 // readable on whatever background shows behind the box, and reaches past the
 // rectangle to the right rather than being cut off.
-class CheckBox : public TextControl {
+class CheckBox : public Described<CheckBox, TextControl> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   // CheckBox.CheckedStates
   enum CheckedStates : std::int64_t { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 
@@ -39,6 +36,19 @@ class CheckBox : public TextControl {
 
   std::string dataSource_{};
   std::string dataField_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&CheckBox::SetState>("State"),         Property<&CheckBox::SetValue>("Value"),
+      Property<&CheckBox::SetBold>("Bold"),           Property<&CheckBox::SetItalic>("Italic"),
+      Property<&CheckBox::SetUnderline>("Underline"), Property<&CheckBox::SetCaption>("Caption"),
+      Property<&CheckBox::SetTextFont>("TextFont"),   Property<&CheckBox::SetDataSource>("DataSource"),
+      Property<&CheckBox::SetDataField>("DataField"), Property<&CheckBox::SetTextSize>("TextSize"),
+      Property<&CheckBox::SetTextUnit>("TextUnit"),
+  };
+  static constexpr ClassInfo kClass{
+      .name = "CheckBox", .base = &RectControl::kClass, .properties = kProperties, .create = &Create<CheckBox>};
 };
 
 }  // namespace fw

@@ -3,21 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "../runtime/Object.h"
+#include "../runtime/Event.h"
 
 namespace fw {
 
 class Window;
 
 // Something that a window owns and registers under a name.
-class Control : public Object {
+class Control : public Described<Control, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Close"}, {"Destroy"}, {"Open"}};
-  static constexpr EventTable kEventTable{"Control", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -30,9 +24,21 @@ class Control : public Object {
  private:
   std::string name_{};
   std::weak_ptr<fw::Window> window_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Control::SetName>("Name"),
+      Ignored("Index", PropertyType::Integer),
+      Ignored("TabPanelIndex", PropertyType::Integer),
+  };
+  static constexpr EventInfo kEvents[] = {{"Close"}, {"Destroy"}, {"Open"}};
+  static constexpr ClassInfo kClass{
+      .name = "Control", .base = &Object::kClass, .properties = kProperties, .events = kEvents};
+  static constexpr Event<Control> OpenEvent = OwnEvent<Control>(kClass, "Open");
 };
 
 // Handlers are attached by this position: it must not move.
-static_assert(EventPositionOf(Control::kEventTable, "Control.Open") == 2);
+static_assert(EventPositionOf(Control::kClass, "Control.Open") == 2);
 
 }  // namespace fw

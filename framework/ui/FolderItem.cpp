@@ -10,22 +10,6 @@
 
 namespace fw {
 
-namespace {
-
-constexpr PropertyInfo kProperties[] = {
-    Field("NativePath", PropertyType::String),
-    Field("URLPath", PropertyType::String),
-    Field("Exists", PropertyType::Boolean),
-};
-
-}  // namespace
-
-const ClassInfo& FolderItem::Description() {
-  static const ClassInfo info{.name = "FolderItem", .base = &Object::Description(), .properties = kProperties};
-  return info;
-}
-const ClassInfo& FolderItem::Class() const { return Description(); }
-
 FolderItem::FolderItem(std::string nativePath, bool temporary)
     : nativePath_(std::move(nativePath)), temporary_(temporary) {}
 

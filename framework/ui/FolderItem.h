@@ -7,11 +7,8 @@
 namespace fw {
 
 // A file on disk, named by its path.
-class FolderItem : public Object {
+class FolderItem : public Described<FolderItem, Object> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   // A temporary item removes its file when the last reference to it goes.
   explicit FolderItem(std::string nativePath, bool temporary = false);
   ~FolderItem() override;
@@ -24,6 +21,15 @@ class FolderItem : public Object {
  private:
   std::string nativePath_;
   bool temporary_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Field("NativePath", PropertyType::String),
+      Field("URLPath", PropertyType::String),
+      Field("Exists", PropertyType::Boolean),
+  };
+  static constexpr ClassInfo kClass{.name = "FolderItem", .base = &Object::kClass, .properties = kProperties};
 };
 
 // A new, empty, private (owner-only) file of its own in the temporary folder.

@@ -16,11 +16,8 @@ struct Rect {
 
 // Drawing on a window or control during its Paint event. The painter lives
 // only as long as the event: afterwards the object draws nothing.
-class Graphics : public Object {
+class Graphics : public Described<Graphics, Object> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   explicit Graphics(QPainter* painter = nullptr) : painter_(painter) {}
 
   Color ForeColor() const { return foreColor_; }
@@ -35,6 +32,10 @@ class Graphics : public Object {
  private:
   QPainter* painter_;
   Color foreColor_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "Graphics", .base = &Object::kClass};
 };
 
 }  // namespace fw

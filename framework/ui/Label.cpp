@@ -8,22 +8,6 @@ namespace fw {
 
 namespace {
 
-constexpr PropertyInfo kProperties[] = {
-    Property<&Label::SetTextAlign>("TextAlign"),
-    Property<&Label::SetMultiLine>("MultiLine"),
-    Property<&Label::SetSelectable>("Selectable"),
-    Property<&Label::SetBold>("Bold"),
-    Property<&Label::SetItalic>("Italic"),
-    Property<&Label::SetUnderline>("Underline"),
-    Property<&Label::SetText>("Text"),
-    Property<&Label::SetTextFont>("TextFont"),
-    Property<&Label::SetDataSource>("DataSource"),
-    Property<&Label::SetDataField>("DataField"),
-    Property<&Label::SetTextColor>("TextColor"),
-    Property<&Label::SetTextSize>("TextSize"),
-    Property<&Label::SetTextUnit>("TextUnit"),
-};
-
 std::unique_ptr<QLabel> MakeWidget() {
   auto label = NewUIObject<QLabel>();
   // The text is shown as written: no markup, no links.
@@ -34,14 +18,7 @@ std::unique_ptr<QLabel> MakeWidget() {
 
 }  // namespace
 
-const ClassInfo& Label::Description() {
-  static const ClassInfo info{
-      .name = "Label", .base = &RectControl::Description(), .properties = kProperties, .create = &Create<Label>};
-  return info;
-}
-const ClassInfo& Label::Class() const { return Description(); }
-
-Label::Label() : TextControl(MakeWidget()) {
+Label::Label() : Described(MakeWidget()) {
   ApplyAlignment();
   SetTextColor(textColor_);
 }

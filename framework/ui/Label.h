@@ -13,11 +13,8 @@ namespace fw {
 // Static text. It never fills its background, so whatever lies behind it
 // shows through; text taller or wider than the rectangle reaches past it
 // (centred vertically) rather than being cut off.
-class Label : public TextControl {
+class Label : public Described<Label, TextControl> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   enum Alignment : std::int64_t { AlignLeft = 0, AlignCenter = 1, AlignRight = 2 };
 
   Label();
@@ -51,6 +48,26 @@ class Label : public TextControl {
   Color textColor_{};
   std::string dataSource_{};
   std::string dataField_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Label::SetTextAlign>("TextAlign"),
+      Property<&Label::SetMultiLine>("MultiLine"),
+      Property<&Label::SetSelectable>("Selectable"),
+      Property<&Label::SetBold>("Bold"),
+      Property<&Label::SetItalic>("Italic"),
+      Property<&Label::SetUnderline>("Underline"),
+      Property<&Label::SetText>("Text"),
+      Property<&Label::SetTextFont>("TextFont"),
+      Property<&Label::SetDataSource>("DataSource"),
+      Property<&Label::SetDataField>("DataField"),
+      Property<&Label::SetTextColor>("TextColor"),
+      Property<&Label::SetTextSize>("TextSize"),
+      Property<&Label::SetTextUnit>("TextUnit"),
+  };
+  static constexpr ClassInfo kClass{
+      .name = "Label", .base = &RectControl::kClass, .properties = kProperties, .create = &Create<Label>};
 };
 
 }  // namespace fw

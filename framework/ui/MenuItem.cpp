@@ -12,56 +12,6 @@
 
 namespace fw {
 
-namespace {
-
-constexpr MethodInfo kMethods[] = {
-    {"Append", "( MenuItem )"},
-    {"Child", "( String ) as MenuItem"},
-    {"Clone", "(  ) as MenuItem"},
-    {"Close", "(  )"},
-    {"Constructor", "(  )"},
-    {"Count", "(  ) as Integer"},
-    {"Enable", "(  )"},
-    {"Insert", "( Integer, MenuItem )"},
-    {"Item", "( Integer ) as MenuItem"},
-    {"Remove", "( Integer )"},
-    {"_Lookup", "( String ) as MenuItem", "Hidden"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&MenuItem::SetName>("Name"),
-    Property<&MenuItem::SetText>("Text"),
-    Property<&MenuItem::SetKeyboardShortcut>("KeyboardShortcut"),
-    Property<&MenuItem::SetAutoEnable>("AutoEnable"),
-    Property<&MenuItem::SetVisible>("Visible"),
-};
-
-}  // namespace
-
-const ClassInfo& MenuItem::Description() {
-  static const ClassInfo info{.name = "MenuItem",
-                              .base = &Object::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .create = &Create<MenuItem>};
-  return info;
-}
-const ClassInfo& MenuItem::Class() const { return Description(); }
-
-const ClassInfo& QuitMenuItem::Description() {
-  static const ClassInfo info{
-      .name = "QuitMenuItem", .base = &MenuItem::Description(), .create = &Create<QuitMenuItem>};
-  return info;
-}
-const ClassInfo& QuitMenuItem::Class() const { return Description(); }
-
-const ClassInfo& MenuBar::Description() {
-  static const ClassInfo info{.name = "MenuBar", .base = &MenuItem::Description(), .create = &Create<MenuBar>};
-  return info;
-}
-const ClassInfo& MenuBar::Class() const { return Description(); }
-
 MenuItem::MenuItem() : action_(NewUIObject<QAction>()) {
   QObject::connect(action_.get(), &QAction::triggered, [this] {
     Ref<Object> protector = SelfOrNil();

@@ -15,14 +15,8 @@ namespace fw {
 // One item of a menu tree. An item with children is a menu. Captions keep
 // their "&" mnemonic marks; the caption "-" makes a separator; shortcuts are
 // written "Cmd+Q", which is Ctrl+Q on this desktop.
-class MenuItem : public Object {
+class MenuItem : public Described<MenuItem, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Action"}, {"EnableMenu"}};
-  static constexpr EventTable kEventTable{"MenuItem", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   MenuItem();
   ~MenuItem() override;
 
@@ -66,22 +60,54 @@ class MenuItem : public Object {
   std::vector<Ref<MenuItem>> children_{};
   std::unique_ptr<QAction> action_;
   std::unique_ptr<QMenu> menu_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&MenuItem::SetName>("Name"),
+      Property<&MenuItem::SetText>("Text"),
+      Property<&MenuItem::SetKeyboardShortcut>("KeyboardShortcut"),
+      Property<&MenuItem::SetAutoEnable>("AutoEnable"),
+      Property<&MenuItem::SetVisible>("Visible"),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"Append", "( MenuItem )"},
+      {"Child", "( String ) as MenuItem"},
+      {"Clone", "(  ) as MenuItem"},
+      {"Close", "(  )"},
+      {"Constructor", "(  )"},
+      {"Count", "(  ) as Integer"},
+      {"Enable", "(  )"},
+      {"Insert", "( Integer, MenuItem )"},
+      {"Item", "( Integer ) as MenuItem"},
+      {"Remove", "( Integer )"},
+      {"_Lookup", "( String ) as MenuItem", "Hidden"},
+  };
+  static constexpr EventInfo kEvents[] = {{"Action"}, {"EnableMenu"}};
+  static constexpr ClassInfo kClass{.name = "MenuItem",
+                                    .base = &Object::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .create = &Create<MenuItem>};
 };
 
 // The framework's Quit item: choosing it ends the application with status 0.
-class QuitMenuItem : public MenuItem {
+class QuitMenuItem : public Described<QuitMenuItem, MenuItem> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
  protected:
   void Chosen() override;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "QuitMenuItem", .base = &MenuItem::kClass, .create = &Create<QuitMenuItem>};
 };
 
-class MenuBar : public MenuItem {
+class MenuBar : public Described<MenuBar, MenuItem> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
+ public:
+  // The class as the runtime knows it.
+  static constexpr ClassInfo kClass{.name = "MenuBar", .base = &MenuItem::kClass, .create = &Create<MenuBar>};
 };
 
 // "Cmd+Q" -> "Ctrl+Q": the notation of shortcuts on this desktop.

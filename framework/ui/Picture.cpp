@@ -7,21 +7,6 @@
 
 namespace fw {
 
-namespace {
-
-constexpr PropertyInfo kProperties[] = {
-    Field("Width", PropertyType::Integer),
-    Field("Height", PropertyType::Integer),
-};
-
-}  // namespace
-
-const ClassInfo& Picture::Description() {
-  static const ClassInfo info{.name = "Picture", .base = &Object::Description(), .properties = kProperties};
-  return info;
-}
-const ClassInfo& Picture::Class() const { return Description(); }
-
 Picture::Picture(const QImage& image) : image_(std::make_unique<QImage>(image)) {}
 
 Picture::~Picture() = default;

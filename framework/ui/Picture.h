@@ -11,11 +11,8 @@ class QImage;
 namespace fw {
 
 // An image in memory.
-class Picture : public Object {
+class Picture : public Described<Picture, Object> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   explicit Picture(const QImage& image);
   ~Picture() override;
 
@@ -30,6 +27,14 @@ class Picture : public Object {
 
  private:
   std::unique_ptr<QImage> image_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Field("Width", PropertyType::Integer),
+      Field("Height", PropertyType::Integer),
+  };
+  static constexpr ClassInfo kClass{.name = "Picture", .base = &Object::kClass, .properties = kProperties};
 };
 
 }  // namespace fw

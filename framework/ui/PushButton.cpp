@@ -7,29 +7,7 @@
 
 namespace fw {
 
-namespace {
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&PushButton::SetButtonStyle>("ButtonStyle"), Property<&PushButton::SetDefault>("Default"),
-    Property<&PushButton::SetCancel>("Cancel"),           Property<&PushButton::SetBold>("Bold"),
-    Property<&PushButton::SetItalic>("Italic"),           Property<&PushButton::SetUnderline>("Underline"),
-    Property<&PushButton::SetCaption>("Caption"),         Property<&PushButton::SetTextFont>("TextFont"),
-    Property<&PushButton::SetTextSize>("TextSize"),       Property<&PushButton::SetTextUnit>("TextUnit"),
-};
-
-}  // namespace
-
-const ClassInfo& PushButton::Description() {
-  static const ClassInfo info{.name = "PushButton",
-                              .base = &RectControl::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .create = &Create<PushButton>};
-  return info;
-}
-const ClassInfo& PushButton::Class() const { return Description(); }
-
-PushButton::PushButton() : TextControl(NewUIObject<QPushButton>()) {
+PushButton::PushButton() : Described(NewUIObject<QPushButton>()) {
   QObject::connect(&Widget(), &QPushButton::clicked, [this] { Clicked(); });
 }
 
@@ -39,7 +17,7 @@ void PushButton::SetDefault(bool isDefault) { Widget().setDefault(isDefault); }
 
 void PushButton::Clicked() {
   Ref<Object> protector = SelfOrNil();
-  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "PushButton.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(*this, ActionEvent); });
 }
 
 QPushButton& PushButton::Widget() const { return static_cast<QPushButton&>(*QtWidget()); }

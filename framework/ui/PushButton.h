@@ -10,14 +10,8 @@ class QPushButton;
 namespace fw {
 
 // A push button; a click raises Action with the button.
-class PushButton : public TextControl {
+class PushButton : public Described<PushButton, TextControl> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Action"}};
-  static constexpr EventTable kEventTable{"PushButton", &RectControl::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   // PushButton.ButtonFrameStyle
   enum ButtonFrameStyle : std::int64_t { StyleNormal = 0 };
 
@@ -36,9 +30,26 @@ class PushButton : public TextControl {
 
   bool cancel_ = false;
   std::int64_t buttonStyle_ = StyleNormal;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&PushButton::SetButtonStyle>("ButtonStyle"), Property<&PushButton::SetDefault>("Default"),
+      Property<&PushButton::SetCancel>("Cancel"),           Property<&PushButton::SetBold>("Bold"),
+      Property<&PushButton::SetItalic>("Italic"),           Property<&PushButton::SetUnderline>("Underline"),
+      Property<&PushButton::SetCaption>("Caption"),         Property<&PushButton::SetTextFont>("TextFont"),
+      Property<&PushButton::SetTextSize>("TextSize"),       Property<&PushButton::SetTextUnit>("TextUnit"),
+  };
+  static constexpr EventInfo kEvents[] = {{"Action"}};
+  static constexpr ClassInfo kClass{.name = "PushButton",
+                                    .base = &RectControl::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .create = &Create<PushButton>};
+  static constexpr Event<PushButton> ActionEvent = OwnEvent<PushButton>(kClass, "Action");
 };
 
 // Handlers are attached by this position: it must not move.
-static_assert(EventPositionOf(PushButton::kEventTable, "PushButton.Action") == 15);
+static_assert(EventPositionOf(PushButton::kClass, "PushButton.Action") == 15);
 
 }  // namespace fw

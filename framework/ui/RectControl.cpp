@@ -23,23 +23,6 @@ constexpr const char* kControlProperty = "fw.control";
 std::int64_t Coordinate(std::int64_t v) { return std::clamp<std::int64_t>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 int Extent(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); }
 
-constexpr MethodInfo kMethods[] = {
-    {"Constructor", "(  )"},
-    {"Invalidate", "( Boolean )"},
-    {"_AddMenuHandler", "( String, Ptr )", "Hidden"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&RectControl::SetLeft>("Left"),         Property<&RectControl::SetTop>("Top"),
-    Property<&RectControl::SetWidth>("Width"),       Property<&RectControl::SetHeight>("Height"),
-    Ignored("LockLeft", PropertyType::Boolean),      Ignored("LockTop", PropertyType::Boolean),
-    Ignored("LockRight", PropertyType::Boolean),     Ignored("LockBottom", PropertyType::Boolean),
-    Property<&RectControl::SetTabIndex>("TabIndex"), Property<&RectControl::SetTabStop>("TabStop"),
-    Property<&RectControl::SetVisible>("Visible"),   Ignored("AutoDeactivate", PropertyType::Boolean),
-    Property<&RectControl::SetEnabled>("Enabled"),   Property<&RectControl::SetTransparent>("Transparent"),
-    Property<&RectControl::SetHelpTag>("HelpTag"),   Property<&RectControl::SetInitialParent>("InitialParent"),
-};
-
 // Qt's editors name their edit slots like this; "EditClear" deletes the selection.
 const char* EditSlot(std::string_view itemName) {
   if (itemName == "EditUndo") return "undo";
@@ -51,16 +34,6 @@ const char* EditSlot(std::string_view itemName) {
 }
 
 }  // namespace
-
-const ClassInfo& RectControl::Description() {
-  static const ClassInfo info{.name = "RectControl",
-                              .base = &Control::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods};
-  return info;
-}
-const ClassInfo& RectControl::Class() const { return Description(); }
 
 RectControl::RectControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {
   focusPolicy_ = widget_->focusPolicy();
@@ -202,7 +175,7 @@ void RectControl::UpdateShown() { widget_->setVisible(visible_ && widget_->paren
 
 void RectControl::Invalidate(bool) { widget_->update(); }
 
-void RectControl::_AddMenuHandler(std::string itemName, Delegate handler) {
+void RectControl::_AddMenuHandler(std::string itemName, MenuHandler handler) {
   CheckMainThread();
   menuHandlers_.insert_or_assign(std::move(itemName), std::move(handler));
 }
@@ -210,8 +183,8 @@ void RectControl::_AddMenuHandler(std::string itemName, Delegate handler) {
 bool RectControl::HandleMenuCommand(std::string_view itemName) {
   auto it = menuHandlers_.find(itemName);
   if (it == menuHandlers_.end()) return false;
-  Delegate handler = it->second;
-  return handler.InvokeFor<bool>(false);
+  const MenuHandler handler = it->second;
+  return handler.InvokeOr(false);
 }
 
 void RectControl::RunStandardEditAction(QWidget* focus, std::string_view itemName) {

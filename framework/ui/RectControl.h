@@ -16,27 +16,8 @@ namespace fw {
 // A control that occupies a rectangle of its window. Positions are in the
 // window's coordinates, whatever control the widget is placed inside. The
 // widget may reach past the rectangle (see ContentOverhang), never fall short of it.
-class RectControl : public Control {
+class RectControl : public Described<RectControl, Control> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {
-      {"ConstructContextualMenu"},
-      {"ContextualMenuAction"},
-      {"DragEnter"},
-      {"DragExit"},
-      {"DragOver"},
-      {"DropObject"},
-      {"KeyDown"},
-      {"KeyUp"},
-      {"MouseEnter"},
-      {"MouseExit"},
-      {"MouseMove"},
-      {"MouseWheel"},
-  };
-  static constexpr EventTable kEventTable{"RectControl", &Control::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   explicit RectControl(std::unique_ptr<QWidget> widget);
   ~RectControl() override;
 
@@ -66,8 +47,10 @@ class RectControl : public Control {
 
   void Invalidate(bool eraseBackground = true);
 
-  // Registers this control's own handler of a menu item; it answers whether it handled the command.
-  void _AddMenuHandler(std::string itemName, Delegate handler);
+  // A control's own handler of a menu item: it answers whether it handled the command.
+  using MenuHandler = Delegate<bool()>;
+  // Registers this control's own handler of a menu item.
+  void _AddMenuHandler(std::string itemName, MenuHandler handler);
   bool HandleMenuCommand(std::string_view itemName);
   bool HasMenuHandler(std::string_view itemName) const { return menuHandlers_.contains(itemName); }
   // The standard edit action for a menu item, applied to the focused widget inside this control.
@@ -113,7 +96,44 @@ class RectControl : public Control {
   bool enabled_ = true;
   bool transparent_ = false;
   std::string initialParent_{};
-  std::map<std::string, Delegate, std::less<>> menuHandlers_{};
+  std::map<std::string, MenuHandler, std::less<>> menuHandlers_{};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&RectControl::SetLeft>("Left"),         Property<&RectControl::SetTop>("Top"),
+      Property<&RectControl::SetWidth>("Width"),       Property<&RectControl::SetHeight>("Height"),
+      Ignored("LockLeft", PropertyType::Boolean),      Ignored("LockTop", PropertyType::Boolean),
+      Ignored("LockRight", PropertyType::Boolean),     Ignored("LockBottom", PropertyType::Boolean),
+      Property<&RectControl::SetTabIndex>("TabIndex"), Property<&RectControl::SetTabStop>("TabStop"),
+      Property<&RectControl::SetVisible>("Visible"),   Ignored("AutoDeactivate", PropertyType::Boolean),
+      Property<&RectControl::SetEnabled>("Enabled"),   Property<&RectControl::SetTransparent>("Transparent"),
+      Property<&RectControl::SetHelpTag>("HelpTag"),   Property<&RectControl::SetInitialParent>("InitialParent"),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"Constructor", "(  )"},
+      {"Invalidate", "( Boolean )"},
+      {"_AddMenuHandler", "( String, Ptr )", "Hidden"},
+  };
+  static constexpr EventInfo kEvents[] = {
+      {"ConstructContextualMenu"},
+      {"ContextualMenuAction"},
+      {"DragEnter"},
+      {"DragExit"},
+      {"DragOver"},
+      {"DropObject"},
+      {"KeyDown"},
+      {"KeyUp"},
+      {"MouseEnter"},
+      {"MouseExit"},
+      {"MouseMove"},
+      {"MouseWheel"},
+  };
+  static constexpr ClassInfo kClass{.name = "RectControl",
+                                    .base = &Control::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods};
 };
 
 // The edit action named by a standard Edit item ("EditCut", "EditCopy",

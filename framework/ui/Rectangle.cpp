@@ -32,25 +32,9 @@ class RectangleWidget : public QWidget {
   const Rectangle& owner_;
 };
 
-constexpr PropertyInfo kProperties[] = {
-    Property<&Rectangle::SetFillColor>("FillColor"),
-    Property<&Rectangle::SetTopLeftColor>("TopLeftColor"),
-    Property<&Rectangle::SetBottomRightColor>("BottomRightColor"),
-    Property<&Rectangle::SetBorderWidth>("BorderWidth"),
-};
-
 }  // namespace
 
-const ClassInfo& Rectangle::Description() {
-  static const ClassInfo info{.name = "Rectangle",
-                              .base = &RectControl::Description(),
-                              .properties = kProperties,
-                              .create = &Create<Rectangle>};
-  return info;
-}
-const ClassInfo& Rectangle::Class() const { return Description(); }
-
-Rectangle::Rectangle() : RectControl(NewUIObject<RectangleWidget>(*this)) {}
+Rectangle::Rectangle() : Described(NewUIObject<RectangleWidget>(*this)) {}
 
 void Rectangle::SetFillColor(Color color) {
   CheckMainThread();

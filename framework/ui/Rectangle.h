@@ -9,11 +9,8 @@ namespace fw {
 
 // A filled rectangle with a border BorderWidth pixels wide: the top and left
 // edges in TopLeftColor, the bottom and right edges in BottomRightColor.
-class Rectangle : public RectControl {
+class Rectangle : public Described<Rectangle, RectControl> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   Rectangle();
 
   Color FillColor() const { return fillColor_; }
@@ -30,6 +27,17 @@ class Rectangle : public RectControl {
   Color topLeftColor_{};
   Color bottomRightColor_{};
   std::int64_t borderWidth_ = 1;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Rectangle::SetFillColor>("FillColor"),
+      Property<&Rectangle::SetTopLeftColor>("TopLeftColor"),
+      Property<&Rectangle::SetBottomRightColor>("BottomRightColor"),
+      Property<&Rectangle::SetBorderWidth>("BorderWidth"),
+  };
+  static constexpr ClassInfo kClass{
+      .name = "Rectangle", .base = &RectControl::kClass, .properties = kProperties, .create = &Create<Rectangle>};
 };
 
 }  // namespace fw

@@ -5,37 +5,6 @@
 
 namespace fw {
 
-namespace {
-
-constexpr MethodInfo kMethods[] = {
-    {"addActionNotificationReceiver", "( actionNotificationReceiver )"},
-    {"removeActionNotificationReceiver", "( actionNotificationReceiver )"},
-    {"Reset", "(  )"},
-    {"_CallAction", "(  )", "Hidden"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&Timer::SetMode>("Mode"),
-    Property<&Timer::SetPeriod>("Period"),
-    Property<&Timer::SetEnabled>("Enabled"),
-};
-
-constexpr std::string_view kInterfaces[] = {"actionSource"};
-
-}  // namespace
-
-const ClassInfo& Timer::Description() {
-  static const ClassInfo info{.name = "Timer",
-                              .base = &Object::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .interfaces = kInterfaces,
-                              .create = &Create<Timer>};
-  return info;
-}
-const ClassInfo& Timer::Class() const { return Description(); }
-
 Timer::Timer() : call_([this] { Fire(); }) {}
 
 void Timer::SetMode(std::int64_t mode) {
@@ -70,7 +39,7 @@ void Timer::Fire() {
   } else if (mode_ == ModeMultiple) {
     call_.Start(period_);
   }
-  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "Timer.Action"), SelfOrNil()); });
+  RunReportingExceptions([&] { RaiseEvent(*this, ActionEvent); });
 }
 
 }  // namespace fw

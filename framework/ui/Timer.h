@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "../eventloop/Clock.h"
-#include "../runtime/Object.h"
+#include "../runtime/Event.h"
 
 namespace fw {
 
@@ -11,14 +11,8 @@ namespace fw {
 // then turns itself off (Mode 0), Mode 2 fires every Period; nothing fires
 // while Mode is 0 or Enabled is False. Setting Mode, Period or Enabled
 // starts the countdown anew.
-class Timer : public Object {
+class Timer : public Described<Timer, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Action"}};
-  static constexpr EventTable kEventTable{"Timer", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   enum Modes : std::int64_t { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
 
   Timer();
@@ -42,9 +36,33 @@ class Timer : public Object {
   std::int64_t period_ = 1000;
   bool enabled_ = true;
   ScheduledCall call_;
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Timer::SetMode>("Mode"),
+      Property<&Timer::SetPeriod>("Period"),
+      Property<&Timer::SetEnabled>("Enabled"),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"addActionNotificationReceiver", "( actionNotificationReceiver )"},
+      {"removeActionNotificationReceiver", "( actionNotificationReceiver )"},
+      {"Reset", "(  )"},
+      {"_CallAction", "(  )", "Hidden"},
+  };
+  static constexpr std::string_view kInterfaces[] = {"actionSource"};
+  static constexpr EventInfo kEvents[] = {{"Action"}};
+  static constexpr ClassInfo kClass{.name = "Timer",
+                                    .base = &Object::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .interfaces = kInterfaces,
+                                    .create = &Create<Timer>};
+  static constexpr Event<Timer> ActionEvent = OwnEvent<Timer>(kClass, "Action");
 };
 
 // Handlers are attached by position: the list must not change.
-static_assert(HasEventsInOrder(Timer::kEventTable, {"Timer.Action"}));
+static_assert(HasEventsInOrder(Timer::kClass, {"Timer.Action"}));
 
 }  // namespace fw

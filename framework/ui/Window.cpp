@@ -51,56 +51,6 @@ class WindowWidget : public QMainWindow {
 
 namespace {
 
-constexpr MethodInfo kMethods[] = {
-    {"AcceptFocus", "( Boolean )"},
-    {"Close", "(  )"},
-    {"Constructor", "(  )"},
-    {"Control", "( Integer ) as Control"},
-    {"ControlCount", "(  ) as Integer"},
-    {"Draw", "( Graphics )"},
-    {"FocusNext", "(  )"},
-    {"FocusPrevious", "(  )"},
-    {"Hide", "(  )"},
-    {"Maximize", "(  )"},
-    {"Minimize", "(  )"},
-    {"Refresh", "( Boolean )"},
-    {"Restore", "(  )"},
-    {"SetFocus", "(  )"},
-    {"Show", "(  )"},
-    {"ShowModal", "(  )"},
-    {"UpdateNow", "(  )"},
-    {"Window", "(  )", "Hidden"},
-    {"_AddControl", "( String, Object )", "Hidden"},
-    {"_ControlByName", "( String ) as Object", "Hidden"},
-    {"__New", "( Ptr ) as Object", "Hidden"},
-};
-
-constexpr PropertyInfo kProperties[] = {
-    Property<&Window::SetWidth>("Width"),
-    Property<&Window::SetHeight>("Height"),
-    Property<&Window::SetMinWidth>("MinWidth"),
-    Property<&Window::SetMinHeight>("MinHeight"),
-    Property<&Window::SetMaxWidth>("MaxWidth"),
-    Property<&Window::SetMaxHeight>("MaxHeight"),
-    Ignored("Frame", PropertyType::Integer),
-    Ignored("MacProcId", PropertyType::Integer),
-    Ignored("Placement", PropertyType::Integer),
-    Property<&Window::SetCloseButton>("CloseButton"),
-    Property<&Window::SetResizeable>("Resizeable"),
-    Property<&Window::SetMaximizeButton>("MaximizeButton"),
-    Property<&Window::SetMinimizeButton>("MinimizeButton"),
-    Ignored("FullScreenButton", PropertyType::Boolean),
-    Ignored("Composite", PropertyType::Boolean),
-    Property<&Window::SetVisible>("Visible"),
-    Ignored("LiveResize", PropertyType::Boolean),
-    Ignored("FullScreen", PropertyType::Boolean),
-    Property<&Window::SetHasBackColor>("HasBackColor"),
-    Property<&Window::SetMenuBarVisible>("MenuBarVisible"),
-    Property<&Window::SetTitle>("Title"),
-    Property<&Window::SetBackColor>("BackColor"),
-    Field("MenuBar", PropertyType::Object),
-};
-
 std::vector<Ref<Window>>& KeptWindows() {
   static std::vector<Ref<Window>> windows;
   return windows;
@@ -115,17 +65,6 @@ void ReleaseWindows() {
 int ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); }
 
 }  // namespace
-
-const ClassInfo& Window::Description() {
-  static const ClassInfo info{.name = "Window",
-                              .base = &Object::Description(),
-                              .properties = kProperties,
-                              .events = kOwnEvents,
-                              .methods = kMethods,
-                              .create = &Create<Window>};
-  return info;
-}
-const ClassInfo& Window::Class() const { return Description(); }
 
 Window::Window() : widget_(NewUIObject<WindowWidget>(*this)) {
   UpdateSizeLimits();
@@ -144,12 +83,12 @@ void Window::Constructor() {
   CheckMainThread();
   RuntimeAddFinalizer(&ReleaseWindows);
   KeptWindows().push_back(SharedAs<Window>());
-  RaiseEvent(EventPositionOf(kEventTable, "Window.CreateControls"));
-  RaiseEvent(EventPositionOf(kEventTable, "Window.Layout"));
+  RaiseEvent(*this, CreateControlsEvent);
+  RaiseEvent(*this, LayoutEvent);
   for (auto& [name, object] : std::vector(controls_)) {
     if (auto control = std::dynamic_pointer_cast<Control>(object)) control->RaiseOpen();
   }
-  RaiseEvent(EventPositionOf(kEventTable, "Window.Open"));
+  RaiseEvent(*this, OpenEvent);
   constructed_ = true;
   if (visible_) widget_->show();
 }
@@ -289,7 +228,7 @@ void Window::PaintContent(QPainter& painter, const QRect& area) {
   Ref<Object> protector = SelfOrNil();
   auto graphics = std::make_shared<Graphics>(&painter);
   std::vector<Rect> areas{{area.x(), area.y(), area.width(), area.height()}};
-  RunReportingExceptions([&] { RaiseEvent(EventPositionOf(kEventTable, "Window.Paint"), graphics, areas); });
+  RunReportingExceptions([&] { RaiseEvent(*this, PaintEvent, graphics, areas); });
   // A handler may keep the object; the painter goes with this event.
   graphics->EndPaint();
 }

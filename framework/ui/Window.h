@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "../runtime/Color.h"
-#include "../runtime/Object.h"
+#include "../runtime/Event.h"
+#include "Graphics.h"
 
 class QWidget;
 class QPainter;
@@ -20,49 +21,8 @@ class WindowWidget;
 
 // A top-level window. The framework keeps every window it makes until the
 // application ends; a window has no close of its own while the application runs.
-class Window : public Object {
+class Window : public Described<Window, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {
-      {"Activate"},
-      {"CancelClose"},
-      {"Close"},
-      {"ConstructContextualMenu"},
-      {"ContentsChanged"},
-      {"ContextualMenuAction"},
-      {"Deactivate"},
-      {"CreateControls"},
-      {"DragEnter"},
-      {"DragExit"},
-      {"DragOver"},
-      {"DropObject"},
-      {"EnableMenuItems"},
-      {"KeyDown"},
-      {"KeyUp"},
-      {"Maximize"},
-      {"Layout"},
-      {"Minimize"},
-      {"MouseDown"},
-      {"MouseDrag"},
-      {"MouseEnter"},
-      {"MouseExit"},
-      {"MouseMove"},
-      {"MouseUp"},
-      {"MouseWheel"},
-      {"Moved"},
-      {"MenuBarSelected"},
-      {"Open"},
-      {"Paint"},
-      {"Resized"},
-      {"Resizing"},
-      {"Restore"},
-      {"ScaleFactorChanged"},
-      {"Shown"},
-  };
-  static constexpr EventTable kEventTable{"Window", &Object::kEventTable, kOwnEvents};
-
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override;
-
   Window();
   ~Window() override;
 
@@ -120,14 +80,112 @@ class Window : public Object {
   bool constructed_ = false;
   std::int64_t width_ = 300, height_ = 300;
   Color backColor_{0xFFFFFF};
+
+ public:
+  // The class as the runtime knows it.
+  static constexpr PropertyInfo kProperties[] = {
+      Property<&Window::SetWidth>("Width"),
+      Property<&Window::SetHeight>("Height"),
+      Property<&Window::SetMinWidth>("MinWidth"),
+      Property<&Window::SetMinHeight>("MinHeight"),
+      Property<&Window::SetMaxWidth>("MaxWidth"),
+      Property<&Window::SetMaxHeight>("MaxHeight"),
+      Ignored("Frame", PropertyType::Integer),
+      Ignored("MacProcId", PropertyType::Integer),
+      Ignored("Placement", PropertyType::Integer),
+      Property<&Window::SetCloseButton>("CloseButton"),
+      Property<&Window::SetResizeable>("Resizeable"),
+      Property<&Window::SetMaximizeButton>("MaximizeButton"),
+      Property<&Window::SetMinimizeButton>("MinimizeButton"),
+      Ignored("FullScreenButton", PropertyType::Boolean),
+      Ignored("Composite", PropertyType::Boolean),
+      Property<&Window::SetVisible>("Visible"),
+      Ignored("LiveResize", PropertyType::Boolean),
+      Ignored("FullScreen", PropertyType::Boolean),
+      Property<&Window::SetHasBackColor>("HasBackColor"),
+      Property<&Window::SetMenuBarVisible>("MenuBarVisible"),
+      Property<&Window::SetTitle>("Title"),
+      Property<&Window::SetBackColor>("BackColor"),
+      Field("MenuBar", PropertyType::Object),
+  };
+  static constexpr MethodInfo kMethods[] = {
+      {"AcceptFocus", "( Boolean )"},
+      {"Close", "(  )"},
+      {"Constructor", "(  )"},
+      {"Control", "( Integer ) as Control"},
+      {"ControlCount", "(  ) as Integer"},
+      {"Draw", "( Graphics )"},
+      {"FocusNext", "(  )"},
+      {"FocusPrevious", "(  )"},
+      {"Hide", "(  )"},
+      {"Maximize", "(  )"},
+      {"Minimize", "(  )"},
+      {"Refresh", "( Boolean )"},
+      {"Restore", "(  )"},
+      {"SetFocus", "(  )"},
+      {"Show", "(  )"},
+      {"ShowModal", "(  )"},
+      {"UpdateNow", "(  )"},
+      {"Window", "(  )", "Hidden"},
+      {"_AddControl", "( String, Object )", "Hidden"},
+      {"_ControlByName", "( String ) as Object", "Hidden"},
+      {"__New", "( Ptr ) as Object", "Hidden"},
+  };
+  static constexpr EventInfo kEvents[] = {
+      {"Activate"},
+      {"CancelClose"},
+      {"Close"},
+      {"ConstructContextualMenu"},
+      {"ContentsChanged"},
+      {"ContextualMenuAction"},
+      {"Deactivate"},
+      {"CreateControls"},
+      {"DragEnter"},
+      {"DragExit"},
+      {"DragOver"},
+      {"DropObject"},
+      {"EnableMenuItems"},
+      {"KeyDown"},
+      {"KeyUp"},
+      {"Maximize"},
+      {"Layout"},
+      {"Minimize"},
+      {"MouseDown"},
+      {"MouseDrag"},
+      {"MouseEnter"},
+      {"MouseExit"},
+      {"MouseMove"},
+      {"MouseUp"},
+      {"MouseWheel"},
+      {"Moved"},
+      {"MenuBarSelected"},
+      {"Open"},
+      {"Paint"},
+      {"Resized"},
+      {"Resizing"},
+      {"Restore"},
+      {"ScaleFactorChanged"},
+      {"Shown"},
+  };
+  static constexpr ClassInfo kClass{.name = "Window",
+                                    .base = &Object::kClass,
+                                    .properties = kProperties,
+                                    .events = kEvents,
+                                    .methods = kMethods,
+                                    .create = &Create<Window>};
+  static constexpr Event<Window> CreateControlsEvent = OwnEvent<Window>(kClass, "CreateControls");
+  static constexpr Event<Window> LayoutEvent = OwnEvent<Window>(kClass, "Layout");
+  static constexpr Event<Window> OpenEvent = OwnEvent<Window>(kClass, "Open");
+  static constexpr Event<Window, Ref<Graphics>, std::vector<Rect>> PaintEvent =
+      OwnEvent<Window, Ref<Graphics>, std::vector<Rect>>(kClass, "Paint");
 };
 
 // Handlers are attached and named by these positions: they must not move.
-static_assert(EventCountOf(Window::kEventTable) == 34);
-static_assert(EventPositionOf(Window::kEventTable, "Window.CreateControls") == 7);
-static_assert(EventPositionOf(Window::kEventTable, "Window.Layout") == 16);
-static_assert(EventPositionOf(Window::kEventTable, "Window.Open") == 27);
-static_assert(EventPositionOf(Window::kEventTable, "Window.Paint") == 28);
+static_assert(EventCountOf(Window::kClass) == 34);
+static_assert(EventPositionOf(Window::kClass, "Window.CreateControls") == 7);
+static_assert(EventPositionOf(Window::kClass, "Window.Layout") == 16);
+static_assert(EventPositionOf(Window::kClass, "Window.Open") == 27);
+static_assert(EventPositionOf(Window::kClass, "Window.Paint") == 28);
 
 // The window whose class has this full name, among the windows the framework keeps; nil when none.
 Ref<Window> _GetImplicitWindow(std::string_view fullName);

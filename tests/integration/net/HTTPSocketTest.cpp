@@ -23,8 +23,6 @@ using namespace fw;
 using namespace tembrel::test;
 using Events = std::vector<std::string>;
 
-int Position(const char* event) { return EventPosition(HTTPSocket::Description(), event); }
-
 // Owns one client and records its events, and the client's call for a
 // connection that ended early as "EndedEarly". Like the window's check, it
 // attaches to Error and HeadersReceived and, when `closeAtHeaders`, detaches,
@@ -39,8 +37,8 @@ class Check : public Object {
     if (onHeaders) onHeaders(client);
     if (!closeAtHeaders) return;
     Ref<Check> self = SharedAs<Check>();
-    this->client->RemoveEventHandler(Position("HTTPSocket.Error"), ErrorDelegate(self));
-    this->client->RemoveEventHandler(Position("HTTPSocket.HeadersReceived"), HeadersDelegate(self));
+    RemoveEventHandler(*this->client, HTTPSocket::ErrorEvent, ErrorDelegate(self));
+    RemoveEventHandler(*this->client, HTTPSocket::HeadersReceivedEvent, HeadersDelegate(self));
     client->Disconnect();
     this->client->Close();
     this->client = nullptr;
@@ -57,11 +55,11 @@ class Check : public Object {
     if (onAuthentication) onAuthentication(client);
   }
 
-  static Delegate ErrorDelegate(const Ref<Check>& c) {
-    return Delegate(c, &Check::Error, "( HTTPSocket, Integer )", 0);
+  static Delegate<void(Ref<HTTPSocket>, std::int64_t)> ErrorDelegate(const Ref<Check>& c) {
+    return Delegate(c, &Check::Error);
   }
-  static Delegate HeadersDelegate(const Ref<Check>& c) {
-    return Delegate(c, &Check::HeadersReceived, "( HTTPSocket, InternetHeaders, Integer )", 0);
+  static Delegate<void(Ref<HTTPSocket>, Ref<InternetHeaders>, std::int64_t)> HeadersDelegate(const Ref<Check>& c) {
+    return Delegate(c, &Check::HeadersReceived);
   }
 
   Ref<HTTPSocket> client;
@@ -101,13 +99,11 @@ Started StartGet(const std::string& url, bool closeAtHeaders = true,
   check->closeAtHeaders = closeAtHeaders;
   check->client = client;
   check->client->Constructor();
-  check->client->AddEventHandler(Position("HTTPSocket.Error"), Check::ErrorDelegate(check));
-  check->client->AddEventHandler(Position("HTTPSocket.HeadersReceived"), Check::HeadersDelegate(check));
-  check->client->AddEventHandler(
-      Position("HTTPSocket.PageReceived"),
-      Delegate(check, &Check::PageReceived, "( HTTPSocket, String, Integer, InternetHeaders, String )", 0));
-  check->client->AddEventHandler(Position("HTTPSocket.AuthenticationRequired"),
-                                 Delegate(check, &Check::AuthenticationRequired, "( HTTPSocket, InternetHeaders )", 0));
+  HTTPSocket& attached = *check->client;
+  AddEventHandler(attached, HTTPSocket::ErrorEvent, Check::ErrorDelegate(check));
+  AddEventHandler(attached, HTTPSocket::HeadersReceivedEvent, Check::HeadersDelegate(check));
+  AddEventHandler(attached, HTTPSocket::PageReceivedEvent, Delegate(check, &Check::PageReceived));
+  AddEventHandler(attached, HTTPSocket::AuthenticationRequiredEvent, Delegate(check, &Check::AuthenticationRequired));
   check->client->SetEndedEarlyCall([check = std::weak_ptr<Check>(check)] {
     if (auto alive = check.lock()) alive->events.push_back("EndedEarly");
   });
@@ -196,8 +192,7 @@ TEST_F(HTTPSocketTest, ItsOwnConnectedComesBeforeTheRequestAndMayStopIt) {
       receivedAtConnected = server.Received();
       if (closeAtConnected) c->Close();
     };
-    client->AddEventHandler(Position("HTTPSocket.Connected"),
-                            Delegate(started.check, &Check::Connected, "( HTTPSocket )", 0));
+    AddEventHandler(*client, HTTPSocket::ConnectedEvent, Delegate(started.check, &Check::Connected));
     client = nullptr;
     const Events expected = closeAtConnected ? Events{"Connected"} : Events{"Connected", "HeadersReceived 200"};
     ASSERT_TRUE(RunUntil([&] { return started.check->events.size() == expected.size(); }));

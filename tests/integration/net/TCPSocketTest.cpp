@@ -41,14 +41,10 @@ class SocketLog : public Object {
 
 Ref<SocketLog> Attach(const Ref<TCPSocket>& socket) {
   auto log = std::make_shared<SocketLog>();
-  const ClassInfo& cls = TCPSocket::Description();
-  socket->AddEventHandler(EventPosition(cls, "TCPSocket.Connected"),
-                          Delegate(log, &SocketLog::Connected, "( TCPSocket )", 0));
-  socket->AddEventHandler(EventPosition(cls, "SocketCore.Error"), Delegate(log, &SocketLog::Error, "( TCPSocket )", 0));
-  socket->AddEventHandler(EventPosition(cls, "SocketCore.DataAvailable"),
-                          Delegate(log, &SocketLog::DataAvailable, "( TCPSocket )", 0));
-  socket->AddEventHandler(EventPosition(cls, "SocketCore.SendComplete"),
-                          Delegate(log, &SocketLog::SendComplete, "( TCPSocket )", 0));
+  AddEventHandler(*socket, TCPSocket::ConnectedEvent, Delegate(log, &SocketLog::Connected));
+  AddEventHandler(*socket, TCPSocket::ErrorEvent, Delegate(log, &SocketLog::Error));
+  AddEventHandler(*socket, TCPSocket::DataAvailableEvent, Delegate(log, &SocketLog::DataAvailable));
+  AddEventHandler(*socket, TCPSocket::SendCompleteEvent, Delegate(log, &SocketLog::SendComplete));
   return log;
 }
 
@@ -136,8 +132,7 @@ TEST_F(TCPSocketTest, ASocketOnTheStackRaisesItsEventsWithANilSender) {
   std::vector<bool> senderWasNil;
   auto log = std::make_shared<SocketLog>();
   log->onEvent = [&](const std::string&, const Ref<TCPSocket>& sender) { senderWasNil.push_back(sender == nullptr); };
-  socket.AddEventHandler(EventPosition(TCPSocket::Description(), "TCPSocket.Connected"),
-                         Delegate(log, &SocketLog::Connected, "( TCPSocket )", 0));
+  AddEventHandler(socket, TCPSocket::ConnectedEvent, Delegate(log, &SocketLog::Connected));
   socket.Connect();
   ASSERT_TRUE(RunUntil([&] { return !log->events.empty(); }));
   EXPECT_EQ(log->events, Events{"Connected"});

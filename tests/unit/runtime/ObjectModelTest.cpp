@@ -15,83 +15,61 @@ namespace {
 using namespace fw;
 
 // A sender with two events and a receiver with handlers of two signatures.
-class Sender : public Object {
+class Sender : public Described<Sender, Object> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Ping"}, {"Changed"}};
-  static constexpr EventTable kEventTable{"Sender", &Object::kEventTable, kOwnEvents};
+  void Fire(std::int64_t value) { RaiseEvent(*this, ChangedEvent, value); }
+  void Ping() { RaiseEvent(*this, PingEvent); }
 
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override { return Description(); }
-  void Fire(std::int64_t value) {
-    RaiseEvent(EventPositionOf(kEventTable, "Sender.Changed"), shared_from_this(), value);
-  }
-  void Ping() { RaiseEvent(EventPositionOf(kEventTable, "Sender.Ping"), shared_from_this()); }
+  static constexpr EventInfo kEvents[] = {{"Ping"}, {"Changed"}};
+  static constexpr ClassInfo kClass{
+      .name = "Sender", .base = &Object::kClass, .events = kEvents, .create = &Create<Sender>};
+  static constexpr Event<Sender> PingEvent = OwnEvent<Sender>(kClass, "Ping");
+  static constexpr Event<Sender, std::int64_t> ChangedEvent = OwnEvent<Sender, std::int64_t>(kClass, "Changed");
 };
 
-class LoudSender : public Sender {
+class LoudSender : public Described<LoudSender, Sender> {
  public:
-  static constexpr EventInfo kOwnEvents[] = {{"Shout"}};
-  static constexpr EventTable kEventTable{"LoudSender", &Sender::kEventTable, kOwnEvents};
+  void Shout() { RaiseEvent(*this, ShoutEvent); }
 
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override { return Description(); }
-  void Shout() { RaiseEvent(EventPositionOf(kEventTable, "LoudSender.Shout"), shared_from_this()); }
+  static constexpr EventInfo kEvents[] = {{"Shout"}};
+  static constexpr ClassInfo kClass{
+      .name = "Tests.LoudSender", .base = &Sender::kClass, .events = kEvents, .create = &Create<LoudSender>};
+  static constexpr Event<LoudSender> ShoutEvent = OwnEvent<LoudSender>(kClass, "Shout");
 };
-
-const ClassInfo& Sender::Description() {
-  static const ClassInfo info{
-      .name = "Sender", .base = &Object::Description(), .events = kOwnEvents, .create = &Create<Sender>};
-  return info;
-}
-const ClassInfo& LoudSender::Description() {
-  static const ClassInfo info{
-      .name = "Tests.LoudSender", .base = &Sender::Description(), .events = kOwnEvents, .create = &Create<LoudSender>};
-  return info;
-}
 
 // The look-up at compile time gives what the run-time one gives below, and finds nothing where it finds nothing.
-static_assert(EventPositionOf(LoudSender::kEventTable, "Sender.Ping") == 0);
-static_assert(EventPositionOf(LoudSender::kEventTable, "Changed") == 1);
-static_assert(EventPositionOf(LoudSender::kEventTable, "LoudSender.Shout") == 2);
-static_assert(EventCountOf(LoudSender::kEventTable) == 3);
-static_assert(event_lookup::Position(LoudSender::kEventTable, "LoudSender.Ping") < 0);
-static_assert(event_lookup::Position(Sender::kEventTable, "Shout") < 0);
-static_assert(HasEventsInOrder(LoudSender::kEventTable, {"Sender.Ping", "Sender.Changed", "LoudSender.Shout"}));
-static_assert(!HasEventsInOrder(LoudSender::kEventTable, {"Sender.Ping", "Sender.Changed"}));
-static_assert(!HasEventsInOrder(LoudSender::kEventTable, {"Sender.Changed", "Sender.Ping", "LoudSender.Shout"}));
+static_assert(Sender::PingEvent.position == 0 && Sender::ChangedEvent.position == 1);
+static_assert(LoudSender::ShoutEvent.position == 2);
+static_assert(EventPositionOf(LoudSender::kClass, "Sender.Ping") == 0);
+static_assert(EventPositionOf(LoudSender::kClass, "Changed") == 1);
+static_assert(EventPositionOf(LoudSender::kClass, "LoudSender.Shout") == 2);
+static_assert(EventCountOf(LoudSender::kClass) == 3);
+static_assert(FindEventPosition(LoudSender::kClass, "LoudSender.Ping") < 0);
+static_assert(FindEventPosition(Sender::kClass, "Shout") < 0);
+static_assert(HasEventsInOrder(LoudSender::kClass, {"Sender.Ping", "Sender.Changed", "LoudSender.Shout"}));
+static_assert(!HasEventsInOrder(LoudSender::kClass, {"Sender.Ping", "Sender.Changed"}));
+static_assert(!HasEventsInOrder(LoudSender::kClass, {"Sender.Changed", "Sender.Ping", "LoudSender.Shout"}));
 
 // A sender class that names its own handlers: of an inherited event and of its own.
-class SelfHeard : public LoudSender {
+class SelfHeard : public Described<SelfHeard, LoudSender> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override { return Description(); }
-  void HeardPing(Ref<Sender>) { ++pings; }
-  void HeardShout(Ref<Sender>) { ++shouts; }
+  void HeardPing() { ++pings; }
+  void HeardShout() { ++shouts; }
   int pings = 0;
   int shouts = 0;
+
+  static constexpr ClassEventHandler kEventHandlers[] = {
+      HandlesEvent<Sender::PingEvent, &SelfHeard::HeardPing>(),
+      HandlesEvent<LoudSender::ShoutEvent, &SelfHeard::HeardShout>(),
+  };
+  static constexpr ClassInfo kClass{.name = "SelfHeard", .base = &LoudSender::kClass, .eventHandlers = kEventHandlers};
 };
 
 // A subclass that adds nothing: the handlers of its base's class reach it too.
-class QuietSelfHeard : public SelfHeard {
+class QuietSelfHeard : public Described<QuietSelfHeard, SelfHeard> {
  public:
-  static const ClassInfo& Description();
-  const ClassInfo& Class() const override { return Description(); }
+  static constexpr ClassInfo kClass{.name = "QuietSelfHeard", .base = &SelfHeard::kClass};
 };
-
-constexpr ClassEventHandler kSelfHeardHandlers[] = {
-    HandlesEvent<&SelfHeard::HeardPing>("Sender.Ping"),
-    HandlesEvent<&SelfHeard::HeardShout>("LoudSender.Shout"),
-};
-
-const ClassInfo& SelfHeard::Description() {
-  static const ClassInfo info{
-      .name = "SelfHeard", .base = &LoudSender::Description(), .eventHandlers = kSelfHeardHandlers};
-  return info;
-}
-const ClassInfo& QuietSelfHeard::Description() {
-  static const ClassInfo info{.name = "QuietSelfHeard", .base = &SelfHeard::Description()};
-  return info;
-}
 
 class Receiver : public Object {
  public:
@@ -102,7 +80,7 @@ class Receiver : public Object {
   void Ping(Ref<Sender>) { ++pings; }
   void DetachMyself(Ref<Sender> sender) {
     ++pings;
-    sender->RemoveEventHandler(0, Delegate(SharedAs<Receiver>(), &Receiver::DetachMyself, "( Sender )", 1));
+    RemoveEventHandler(*sender, Sender::PingEvent, Delegate(SharedAs<Receiver>(), &Receiver::DetachMyself));
   }
   Ref<Sender> lastSender;
   std::int64_t total = 0;
@@ -118,55 +96,54 @@ TEST(Events, FlatPositionsCountTheAncestorsEventsFirst) {
   EXPECT_THROW(EventPosition(LoudSender::Description(), "LoudSender.Ping"), RuntimeException);
 }
 
-TEST(Events, DelegatesAttachDetachCompareAndNarrowTheirArguments) {
+TEST(Events, DelegatesAttachDetachCompareAndGetTheirSender) {
   auto sender = std::make_shared<LoudSender>();
   auto receiver = std::make_shared<Receiver>();
-  int changed = EventPosition(sender->Class(), "Sender.Changed");
   sender->Fire(5);  // no handler: nothing happens
-  RuntimeAddEventHandler(sender, changed,
+  RuntimeAddEventHandler(sender, Sender::ChangedEvent,
                          RuntimeCreateDelegate(receiver, &Receiver::Changed, "( Sender, Integer )", 1));
   sender->Fire(5);
   sender->Fire(2);
   EXPECT_EQ(receiver->total, 7);
   EXPECT_EQ(receiver->lastSender, sender);
 
-  Delegate again(receiver, &Receiver::Changed, "( Sender, Integer )", 1);
-  Delegate other(receiver, &Receiver::Ping, "( Sender )", 1);
-  Delegate elsewhere(std::make_shared<Receiver>(), &Receiver::Changed, "( Sender, Integer )", 1);
-  EXPECT_TRUE(again == Delegate(receiver, &Receiver::Changed, "", 0));
-  EXPECT_FALSE(again == other);
+  Delegate again(receiver, &Receiver::Changed);
+  Delegate elsewhere(std::make_shared<Receiver>(), &Receiver::Changed);
+  EXPECT_TRUE(again == RuntimeCreateDelegate(receiver, &Receiver::Changed, "", 0));
+  EXPECT_FALSE(Delegate(receiver, &Receiver::Ping) == Delegate(receiver, &Receiver::DetachMyself));
   EXPECT_FALSE(again == elsewhere);
-  EXPECT_THROW(sender->AddEventHandler(changed, elsewhere), RuntimeException) << "one handler per event";
+  EXPECT_THROW(AddEventHandler(*sender, Sender::ChangedEvent, elsewhere), RuntimeException) << "one handler per event";
 
-  RuntimeRemoveEventHandler(sender, changed, elsewhere);  // not the attached one: stays
-  EXPECT_TRUE(sender->HasEventHandler(changed));
-  RuntimeRemoveEventHandler(sender, changed, again);  // a delegate made anew detaches
-  EXPECT_FALSE(sender->HasEventHandler(changed));
+  RuntimeRemoveEventHandler(sender, Sender::ChangedEvent, elsewhere);  // not the attached one: stays
+  EXPECT_TRUE(sender->HasEventHandler(Sender::ChangedEvent.position));
+  RuntimeRemoveEventHandler(sender, Sender::ChangedEvent, again);  // a delegate made anew detaches
+  EXPECT_FALSE(sender->HasEventHandler(Sender::ChangedEvent.position));
   sender->Fire(100);
   EXPECT_EQ(receiver->total, 7);
+  EXPECT_THROW(RuntimeCreateDelegate(Ref<Receiver>(), &Receiver::Ping, "( Sender )", 1), NilObjectException);
 }
 
 TEST(Events, AHandlerMayDetachItselfAndHandlersHoldTheirTargetWeakly) {
   auto sender = std::make_shared<Sender>();
   auto receiver = std::make_shared<Receiver>();
-  sender->AddEventHandler(0, Delegate(receiver, &Receiver::DetachMyself, "( Sender )", 1));
+  AddEventHandler(*sender, Sender::PingEvent, Delegate(receiver, &Receiver::DetachMyself));
   sender->Ping();
   sender->Ping();
   EXPECT_EQ(receiver->pings, 1);
 
   std::weak_ptr<Receiver> watch = receiver;
-  sender->AddEventHandler(0, Delegate(receiver, &Receiver::Ping, "( Sender )", 1));
+  AddEventHandler(*sender, Sender::PingEvent, Delegate(receiver, &Receiver::Ping));
   receiver = nullptr;
   EXPECT_TRUE(watch.expired()) << "the sender's handler does not keep the receiver alive";
   sender->Ping();  // its target is gone: nothing happens
 }
 
 TEST(Events, AClassHandlerTakesItsEventsOnEveryInstanceOfTheClassAndItsSubclasses) {
-  static_assert(kSelfHeardHandlers[0].position == 0 && kSelfHeardHandlers[1].position == 2);
+  static_assert(SelfHeard::kEventHandlers[0].position == 0 && SelfHeard::kEventHandlers[1].position == 2);
   auto receiver = std::make_shared<Receiver>();
   auto self = std::make_shared<QuietSelfHeard>();
-  self->AddEventHandler(0, Delegate(receiver, &Receiver::Ping, "( Sender )", 1));
-  self->AddEventHandler(1, Delegate(receiver, &Receiver::Changed, "( Sender, Integer )", 1));
+  AddEventHandler(*self, Sender::PingEvent, Delegate(receiver, &Receiver::Ping));
+  AddEventHandler(*self, Sender::ChangedEvent, Delegate(receiver, &Receiver::Changed));
   self->Ping();
   self->Shout();
   self->Shout();
@@ -175,14 +152,6 @@ TEST(Events, AClassHandlerTakesItsEventsOnEveryInstanceOfTheClassAndItsSubclasse
   EXPECT_EQ(self->shouts, 2);
   EXPECT_EQ(receiver->pings, 0) << "the class's handler comes before the one attached";
   EXPECT_EQ(receiver->total, 3) << "an event that the class does not handle reaches the attached one";
-}
-
-TEST(Events, ArgumentsOfTheWrongShapeRaise) {
-  auto sender = std::make_shared<Sender>();
-  auto receiver = std::make_shared<Receiver>();
-  sender->AddEventHandler(0, Delegate(receiver, &Receiver::Changed, "( Sender, Integer )", 1));
-  EXPECT_THROW(sender->Ping(), RuntimeException);
-  EXPECT_EQ(receiver->total, 0);
 }
 
 TEST(Classes, RegistryCastsAndWeakReferences) {

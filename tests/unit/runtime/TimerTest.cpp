@@ -18,8 +18,7 @@ class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     timer = std::make_shared<Timer>();
-    timer->AddEventHandler(EventPosition(timer->Class(), "Timer.Action"),
-                           Delegate(counter, &Counter::Action, "( Timer )", 1));
+    AddEventHandler(*timer, Timer::ActionEvent, Delegate(counter, &Counter::Action));
   }
   fw::testing::ManualClockScope manualClock;
   Ref<Timer> timer;

@@ -143,7 +143,7 @@ TEST_F(Startup, AnExceptionThatEscapesAHandlerIsReportedAndTheLoopGoesOn) {
   fw::RuntimePerformInitializers(SystemInitializers());
   auto failing = std::make_shared<Failing>();
   auto timer = std::make_shared<fw::Timer>();
-  timer->AddEventHandler(0, fw::Delegate(failing, &Failing::Action, "( Timer )", 1));
+  fw::AddEventHandler(*timer, fw::Timer::ActionEvent, fw::Delegate(failing, &Failing::Action));
   timer->SetPeriod(10);
   timer->SetMode(fw::Timer::ModeMultiple);
   // Each step is an event of its own, posted by the one before: the loop must
@@ -224,15 +224,11 @@ TEST(CallFunctionWithExceptionHandling, ReturnsRuntimeExceptionsAndLeavesOthersP
 }
 
 // A subclass of the system's own, with a class and a field of its own but no other support.
-class ConfigurationException : public fw::RuntimeException {
+class ConfigurationException : public fw::Described<ConfigurationException, fw::RuntimeException> {
  public:
-  static const fw::ClassInfo& Description() {
-    static const fw::ClassInfo info{.name = "Tests.ConfigurationException", .base = &RuntimeException::Description()};
-    return info;
-  }
-  const fw::ClassInfo& Class() const override { return Description(); }
+  static constexpr fw::ClassInfo kClass{.name = "Tests.ConfigurationException", .base = &RuntimeException::kClass};
 
-  explicit ConfigurationException(int line) : RuntimeException("bad line"), line(line) { raised = this; }
+  explicit ConfigurationException(int line) : Described("bad line"), line(line) { raised = this; }
 
   int line;
   static inline const ConfigurationException* raised = nullptr;

@@ -49,40 +49,39 @@ TEST(ControlClasses, AreRegisteredUnderTheirBaseAndMakeTheirOwnObjects) {
   }
 }
 
-// Code finds positions in the constant tables, the runtime names and counts
-// events by the descriptions: each table must be its description's own rows,
-// with the same chain of bases.
-TEST(ClassTables, EachEventTableIsItsDescriptionsRowsAndBases) {
+// Code raises and attaches by the event constants, the runtime names events
+// by the tables: each constant must be the row of the name it carries.
+TEST(ClassTables, EachEventConstantIsTheRowOfItsName) {
   const struct {
-    const EventTable& table;
+    int position;
     const ClassInfo& cls;
+    const char* name;
   } cases[] = {
-      {Object::kEventTable, Object::Description()},
-      {Application::kEventTable, Application::Description()},
-      {MenuItem::kEventTable, MenuItem::Description()},
-      {Window::kEventTable, Window::Description()},
-      {Timer::kEventTable, Timer::Description()},
-      {Control::kEventTable, Control::Description()},
-      {RectControl::kEventTable, RectControl::Description()},
-      {PushButton::kEventTable, PushButton::Description()},
-      {BevelButton::kEventTable, BevelButton::Description()},
-      {HTMLViewer::kEventTable, HTMLViewer::Description()},
-      {SocketCore::kEventTable, SocketCore::Description()},
-      {TCPSocket::kEventTable, TCPSocket::Description()},
-      {HTTPSocket::kEventTable, HTTPSocket::Description()},
+      {Window::CreateControlsEvent.position, Window::Description(), "Window.CreateControls"},
+      {Window::LayoutEvent.position, Window::Description(), "Window.Layout"},
+      {Window::OpenEvent.position, Window::Description(), "Window.Open"},
+      {Window::PaintEvent.position, Window::Description(), "Window.Paint"},
+      {Timer::ActionEvent.position, Timer::Description(), "Timer.Action"},
+      {Control::OpenEvent.position, Control::Description(), "Control.Open"},
+      {PushButton::ActionEvent.position, PushButton::Description(), "PushButton.Action"},
+      {BevelButton::ActionEvent.position, BevelButton::Description(), "BevelButton.Action"},
+      {HTMLViewer::OpenEvent.position, HTMLViewer::Description(), "HTMLViewer.Open"},
+      {SocketCore::DataAvailableEvent.position, SocketCore::Description(), "SocketCore.DataAvailable"},
+      {SocketCore::ErrorEvent.position, SocketCore::Description(), "SocketCore.Error"},
+      {SocketCore::SendCompleteEvent.position, SocketCore::Description(), "SocketCore.SendComplete"},
+      {TCPSocket::ConnectedEvent.position, TCPSocket::Description(), "TCPSocket.Connected"},
+      {TCPSocket::SendProgressEvent.position, TCPSocket::Description(), "TCPSocket.SendProgress"},
+      {HTTPSocket::AuthenticationRequiredEvent.position, HTTPSocket::Description(),
+       "HTTPSocket.AuthenticationRequired"},
+      {HTTPSocket::ConnectedEvent.position, HTTPSocket::Description(), "HTTPSocket.Connected"},
+      {HTTPSocket::ErrorEvent.position, HTTPSocket::Description(), "HTTPSocket.Error"},
+      {HTTPSocket::HeadersReceivedEvent.position, HTTPSocket::Description(), "HTTPSocket.HeadersReceived"},
+      {HTTPSocket::PageReceivedEvent.position, HTTPSocket::Description(), "HTTPSocket.PageReceived"},
+      {HTTPSocket::ProxyAuthenticationRequiredEvent.position, HTTPSocket::Description(),
+       "HTTPSocket.ProxyAuthenticationRequired"},
+      {HTTPSocket::ReceiveProgressEvent.position, HTTPSocket::Description(), "HTTPSocket.ReceiveProgress"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cls.name);
-    const EventTable* table = &c.table;
-    const ClassInfo* cls = &c.cls;
-    for (; table && cls; table = table->base, cls = cls->base) {
-      EXPECT_EQ(table->name, cls->name);
-      EXPECT_EQ(table->events.data(), cls->events.data());
-      EXPECT_EQ(table->events.size(), cls->events.size());
-    }
-    EXPECT_EQ(table, nullptr) << "the table's chain is longer";
-    EXPECT_EQ(cls, nullptr) << "the description's chain is longer";
-  }
+  for (const auto& c : cases) EXPECT_EQ(EventNameAt(c.cls, c.position), c.name);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class PushButtonTest : public WindowFixture {
     auto button =
         Add<PushButton>("button", s::Block({s::Integer("Left", 500), s::Integer("Top", 210), s::Integer("Width", 80),
                                             s::Integer("Height", 20), s::String("Caption", "Exit")}));
-    RuntimeAddEventHandler(button, EventPosition(PushButton::Description(), "PushButton.Action"),
+    RuntimeAddEventHandler(button, PushButton::ActionEvent,
                            RuntimeCreateDelegate(receiver, &Receiver::OnAction, "( PushButton )", 1));
     Show();
     return button;

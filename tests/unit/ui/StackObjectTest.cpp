@@ -25,7 +25,7 @@ using namespace fw;
 class Listener : public Object {
  public:
   void Heard(Ref<Object> sender) { senders.push_back(sender); }
-  void Painted(Ref<Graphics>, std::vector<Rect>) { ++paints; }
+  void Painted(Ref<Window>, Ref<Graphics>, std::vector<Rect>) { ++paints; }
   std::vector<Ref<Object>> senders;
   int paints = 0;
 };
@@ -34,9 +34,7 @@ class Listener : public Object {
 // embedding code do) still raise their events, with nil as the sender.
 TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
   auto listener = std::make_shared<Listener>();
-  auto attach = [&](Object& object, std::string_view event, std::string_view signature) {
-    object.AddEventHandler(EventPosition(object.Class(), event), Delegate(listener, &Listener::Heard, signature, 1));
-  };
+  auto attach = [&](auto& object, auto event) { AddEventHandler(object, event, Delegate(listener, &Listener::Heard)); };
   const struct {
     const char* what;
     std::function<void()> run;
@@ -44,7 +42,7 @@ TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
       {"push button clicked",
        [&] {
          PushButton button;
-         attach(button, "PushButton.Action", "( PushButton )");
+         attach(button, PushButton::ActionEvent);
          static_cast<QAbstractButton*>(button.QtWidget())->click();
        }},
       {"bevel button row chosen",
@@ -52,13 +50,13 @@ TEST(ObjectsOnTheStack, RaiseTheirEventsWithANilSender) {
          BevelButton button;
          button.AddRow("Home");
          button.SetHasMenu(1);
-         attach(button, "BevelButton.Action", "( BevelButton )");
+         attach(button, BevelButton::ActionEvent);
          static_cast<QToolButton*>(button.QtWidget())->menu()->actions()[0]->trigger();
        }},
       {"timer fired",
        [&] {
          Timer timer;
-         attach(timer, "Timer.Action", "( Timer )");
+         attach(timer, Timer::ActionEvent);
          timer.SetPeriod(1);
          timer.SetMode(Timer::ModeSingle);
          EXPECT_TRUE(tembrel::test::RunUntil([&] { return !listener->senders.empty(); }));
@@ -78,8 +76,7 @@ TEST(ObjectsOnTheStack, HandleMenuChoicesAndPaintEvents) {
 
   auto listener = std::make_shared<Listener>();
   Window window;
-  window.AddEventHandler(EventPosition(window.Class(), "Window.Paint"),
-                         Delegate(listener, &Listener::Painted, "( Graphics, Rect() )", 1));
+  AddEventHandler(window, Window::PaintEvent, Delegate(listener, &Listener::Painted));
   EXPECT_NO_THROW(window.ContentArea()->grab());
   EXPECT_EQ(listener->paints, 1);
 }

@@ -36,8 +36,7 @@ TEST(TimerOnTheRealClock, NoActionComesBeforeItsPeriod) {
   // Periods of many lengths, so that no rounding of the wake-up times can hide.
   for (std::int64_t period = 60; period <= 250; period += 7) {
     auto timer = std::make_shared<Timer>();
-    timer->AddEventHandler(EventPosition(timer->Class(), "Timer.Action"),
-                           Delegate(stopwatch, &Stopwatch::Action, "( Timer )", 1));
+    AddEventHandler(*timer, Timer::ActionEvent, Delegate(stopwatch, &Stopwatch::Action));
     timer->SetPeriod(period);
     armed.push_back({timer, period, Steady::now()});
     timer->SetMode(Timer::ModeSingle);

@@ -91,7 +91,7 @@ TEST_F(WindowMenu, EditCommandsGoToTheFocusedControlThenToTheWidgetsOwnAction) {
   ASSERT_TRUE(editor->hasFocus());
 
   auto handler = std::make_shared<Handler>();
-  control->_AddMenuHandler("EditSelectAll", Delegate(handler, &Handler::Handle, "(  ) as Boolean", 0));
+  control->_AddMenuHandler("EditSelectAll", Delegate(handler, &Handler::Handle));
   DispatchMenuCommand("EditSelectAll");
   EXPECT_EQ(handler->calls, 1);
   EXPECT_EQ(editor->selectedText(), "some text") << "not handled: the editor's own select-all";

@@ -11,7 +11,7 @@ using tembrel::test::WindowFixture;
 // Keeps the Graphics of the last Paint event, as a careless handler might.
 class Keeper : public Object {
  public:
-  void Paint(Ref<Graphics> graphics, std::vector<Rect>) { kept = graphics; }
+  void Paint(Ref<Window>, Ref<Graphics> graphics, std::vector<Rect>) { kept = graphics; }
   Ref<Graphics> kept;
 };
 
@@ -22,8 +22,7 @@ using WindowPaintTest = WindowFixture;
 // checker such as valgrind sees the difference; a plain run may not).
 TEST_F(WindowPaintTest, AGraphicsKeptPastPaintDrawsNothing) {
   auto keeper = std::make_shared<Keeper>();
-  window->AddEventHandler(EventPosition(window->Class(), "Window.Paint"),
-                          Delegate(keeper, &Keeper::Paint, "( Graphics, Rect() )", 1));
+  AddEventHandler(*window, Window::PaintEvent, Delegate(keeper, &Keeper::Paint));
   const QImage before = Grab();
   ASSERT_TRUE(keeper->kept);
   EXPECT_FALSE(keeper->kept->IsPainting()) << "the painter went with the event";
