@@ -96,8 +96,6 @@ const ClassInfo* RuntimeLookupClass(std::string_view fullName) {
   return it == classes.end() ? nullptr : it->second;
 }
 
-bool RuntimeIsRegistered(const ClassInfo& cls) { return RuntimeLookupClass(cls.name) == &cls; }
-
 Ref<Object> RuntimeNewObject(const ClassInfo& cls) {
   RuntimeRegisterClass(cls);
   if (!cls.create) throw RuntimeException("The class " + std::string(cls.name) + " cannot be instantiated");

@@ -52,7 +52,6 @@ void RunReportingExceptions(F&& handler) {
 // Class registry: a class is registered after its base and never twice.
 void RuntimeRegisterClass(const ClassInfo& cls);
 const ClassInfo* RuntimeLookupClass(std::string_view fullName);
-bool RuntimeIsRegistered(const ClassInfo& cls);
 Ref<Object> RuntimeNewObject(const ClassInfo& cls);
 
 // The verifying cast: nil stays nil; an object of another class raises IllegalCastException.

@@ -16,14 +16,8 @@ class Canvas : public Described<Canvas, RectControl> {
   const Ref<Picture>& Backdrop() const { return backdrop_; }
   // Nil removes the backdrop.
   void SetBackdrop(Ref<Picture> picture);
-  bool UseFocusRing() const { return useFocusRing_; }
-  void SetUseFocusRing(bool v) { useFocusRing_ = v; }
   bool AcceptFocus() const { return acceptFocus_; }
   void SetAcceptFocus(bool v);
-  bool AcceptTabs() const { return acceptTabs_; }
-  void SetAcceptTabs(bool v) { acceptTabs_ = v; }
-  bool DoubleBuffer() const { return doubleBuffer_; }
-  void SetDoubleBuffer(bool v) { doubleBuffer_ = v; }
   bool EraseBackground() const { return eraseBackground_; }
   void SetEraseBackground(bool v);
 
@@ -32,18 +26,18 @@ class Canvas : public Described<Canvas, RectControl> {
 
  private:
   Ref<Picture> backdrop_{};
-  bool useFocusRing_ = true;
   bool acceptFocus_ = false;
-  bool acceptTabs_ = false;
-  bool doubleBuffer_ = false;
   bool eraseBackground_ = true;
 
  public:
   // The class as the runtime knows it.
   static constexpr PropertyInfo kProperties[] = {
-      Property<&Canvas::SetUseFocusRing>("UseFocusRing"),       Property<&Canvas::SetAcceptFocus>("AcceptFocus"),
-      Property<&Canvas::SetAcceptTabs>("AcceptTabs"),           Property<&Canvas::SetDoubleBuffer>("DoubleBuffer"),
-      Property<&Canvas::SetEraseBackground>("EraseBackground"), Field("Backdrop", PropertyType::Object),
+      Ignored("UseFocusRing", PropertyType::Boolean),
+      Property<&Canvas::SetAcceptFocus>("AcceptFocus"),
+      Ignored("AcceptTabs", PropertyType::Boolean),
+      Ignored("DoubleBuffer", PropertyType::Boolean),
+      Property<&Canvas::SetEraseBackground>("EraseBackground"),
+      Field("Backdrop", PropertyType::Object),
   };
   static constexpr ClassInfo kClass{
       .name = "Canvas", .base = &RectControl::kClass, .properties = kProperties, .create = &Create<Canvas>};

@@ -12,33 +12,27 @@ namespace fw {
 // A push button; a click raises Action with the button.
 class PushButton : public Described<PushButton, TextControl> {
  public:
-  // PushButton.ButtonFrameStyle
-  enum ButtonFrameStyle : std::int64_t { StyleNormal = 0 };
-
   PushButton();
 
   void SetCaption(std::string caption);
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
-  std::int64_t ButtonStyle() const { return buttonStyle_; }
-  void SetButtonStyle(std::int64_t style) { buttonStyle_ = style; }
 
  private:
   QPushButton& Widget() const;
   void Clicked();
 
   bool cancel_ = false;
-  std::int64_t buttonStyle_ = StyleNormal;
 
  public:
   // The class as the runtime knows it.
   static constexpr PropertyInfo kProperties[] = {
-      Property<&PushButton::SetButtonStyle>("ButtonStyle"), Property<&PushButton::SetDefault>("Default"),
-      Property<&PushButton::SetCancel>("Cancel"),           Property<&PushButton::SetBold>("Bold"),
-      Property<&PushButton::SetItalic>("Italic"),           Property<&PushButton::SetUnderline>("Underline"),
-      Property<&PushButton::SetCaption>("Caption"),         Property<&PushButton::SetTextFont>("TextFont"),
-      Property<&PushButton::SetTextSize>("TextSize"),       Property<&PushButton::SetTextUnit>("TextUnit"),
+      Ignored("ButtonStyle", PropertyType::Integer),  Property<&PushButton::SetDefault>("Default"),
+      Property<&PushButton::SetCancel>("Cancel"),     Property<&PushButton::SetBold>("Bold"),
+      Property<&PushButton::SetItalic>("Italic"),     Property<&PushButton::SetUnderline>("Underline"),
+      Property<&PushButton::SetCaption>("Caption"),   Property<&PushButton::SetTextFont>("TextFont"),
+      Property<&PushButton::SetTextSize>("TextSize"), Property<&PushButton::SetTextUnit>("TextUnit"),
   };
   static constexpr EventInfo kEvents[] = {{"Action"}};
   static constexpr ClassInfo kClass{.name = "PushButton",

@@ -92,7 +92,6 @@ void RectControl::SetVisible(bool v) {
 
 void RectControl::SetEnabled(bool v) {
   CheckMainThread();
-  enabled_ = v;
   widget_->setEnabled(v);
 }
 

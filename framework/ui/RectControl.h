@@ -31,12 +31,9 @@ class RectControl : public Described<RectControl, Control> {
   void SetWidth(std::int64_t v);
   std::int64_t Height() const { return height_; }
   void SetHeight(std::int64_t v);
-  std::int64_t TabIndex() const { return tabIndex_; }
-  void SetTabIndex(std::int64_t v) { tabIndex_ = v; }
   void SetTabStop(bool v);
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool v);
-  bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
@@ -89,11 +86,9 @@ class RectControl : public Described<RectControl, Control> {
 
   std::unique_ptr<QWidget> widget_;
   std::int64_t left_ = 0, top_ = 0, width_ = 100, height_ = 100;
-  std::int64_t tabIndex_ = 0;
   bool tabStop_ = true;
   int focusPolicy_ = 0;  // the widget's own Qt::FocusPolicy, whatever TabStop says
   bool visible_ = true;
-  bool enabled_ = true;
   bool transparent_ = false;
   std::string initialParent_{};
   std::map<std::string, MenuHandler, std::less<>> menuHandlers_{};
@@ -101,14 +96,14 @@ class RectControl : public Described<RectControl, Control> {
  public:
   // The class as the runtime knows it.
   static constexpr PropertyInfo kProperties[] = {
-      Property<&RectControl::SetLeft>("Left"),         Property<&RectControl::SetTop>("Top"),
-      Property<&RectControl::SetWidth>("Width"),       Property<&RectControl::SetHeight>("Height"),
-      Ignored("LockLeft", PropertyType::Boolean),      Ignored("LockTop", PropertyType::Boolean),
-      Ignored("LockRight", PropertyType::Boolean),     Ignored("LockBottom", PropertyType::Boolean),
-      Property<&RectControl::SetTabIndex>("TabIndex"), Property<&RectControl::SetTabStop>("TabStop"),
-      Property<&RectControl::SetVisible>("Visible"),   Ignored("AutoDeactivate", PropertyType::Boolean),
-      Property<&RectControl::SetEnabled>("Enabled"),   Property<&RectControl::SetTransparent>("Transparent"),
-      Property<&RectControl::SetHelpTag>("HelpTag"),   Property<&RectControl::SetInitialParent>("InitialParent"),
+      Property<&RectControl::SetLeft>("Left"),       Property<&RectControl::SetTop>("Top"),
+      Property<&RectControl::SetWidth>("Width"),     Property<&RectControl::SetHeight>("Height"),
+      Ignored("LockLeft", PropertyType::Boolean),    Ignored("LockTop", PropertyType::Boolean),
+      Ignored("LockRight", PropertyType::Boolean),   Ignored("LockBottom", PropertyType::Boolean),
+      Ignored("TabIndex", PropertyType::Integer),    Property<&RectControl::SetTabStop>("TabStop"),
+      Property<&RectControl::SetVisible>("Visible"), Ignored("AutoDeactivate", PropertyType::Boolean),
+      Property<&RectControl::SetEnabled>("Enabled"), Property<&RectControl::SetTransparent>("Transparent"),
+      Property<&RectControl::SetHelpTag>("HelpTag"), Property<&RectControl::SetInitialParent>("InitialParent"),
   };
   static constexpr MethodInfo kMethods[] = {
       {"Constructor", "(  )"},

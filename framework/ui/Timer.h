@@ -21,7 +21,6 @@ class Timer : public Described<Timer, Object> {
   void SetMode(std::int64_t mode);
   std::int64_t Period() const { return period_; }
   void SetPeriod(std::int64_t period);
-  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   void Reset();
 

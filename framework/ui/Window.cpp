@@ -16,6 +16,7 @@
 #include "MenuItem.h"
 #include "PaneChild.h"
 #include "RectControl.h"
+#include "Testing.h"
 #include "UIObject.h"
 
 namespace fw {
@@ -222,7 +223,6 @@ void Window::SetMenuBarVisible(bool v) {
 }
 
 QWidget* Window::ContentArea() const { return widget_->content; }
-QWidget* Window::NativeWidget() const { return widget_.get(); }
 
 void Window::PaintContent(QPainter& painter, const QRect& area) {
   Ref<Object> protector = SelfOrNil();
@@ -270,6 +270,6 @@ Ref<Window> _GetImplicitWindow(std::string_view fullName) {
   return nullptr;
 }
 
-std::vector<Ref<Window>> RuntimeWindows() { return KeptWindows(); }
+std::size_t testing::KeptWindowCount() { return KeptWindows().size(); }
 
 }  // namespace fw

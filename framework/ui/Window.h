@@ -63,7 +63,6 @@ class Window : public Described<Window, Object> {
   void SetMenuBarVisible(bool v);
 
   QWidget* ContentArea() const;
-  QWidget* NativeWidget() const;
   void PaintContent(QPainter& painter, const QRect& area);
 
  private:
@@ -189,7 +188,5 @@ static_assert(EventPositionOf(Window::kClass, "Window.Paint") == 28);
 
 // The window whose class has this full name, among the windows the framework keeps; nil when none.
 Ref<Window> _GetImplicitWindow(std::string_view fullName);
-// Every window the framework keeps, oldest first.
-std::vector<Ref<Window>> RuntimeWindows();
 
 }  // namespace fw

@@ -24,15 +24,16 @@ WindowFixture::WindowFixture() {
 QImage WindowFixture::Grab() const { return window->ContentArea()->grab().toImage(); }
 
 void WindowFixture::Show() const {
-  window->NativeWidget()->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(window->NativeWidget()));
+  window->ContentArea()->window()->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window->ContentArea()->window()));
 }
 
 QImage WindowFixture::GrabScreen() const {
   QWidget* content = window->ContentArea();
-  QPoint origin = content->mapTo(window->NativeWidget(), QPoint(0, 0));
+  QPoint origin = content->mapTo(window->ContentArea()->window(), QPoint(0, 0));
   return QGuiApplication::primaryScreen()
-      ->grabWindow(window->NativeWidget()->winId(), origin.x(), origin.y(), content->width(), content->height())
+      ->grabWindow(window->ContentArea()->window()->winId(), origin.x(), origin.y(), content->width(),
+                   content->height())
       .toImage();
 }
 

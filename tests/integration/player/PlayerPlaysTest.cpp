@@ -103,7 +103,7 @@ TEST_F(PlayerPlays, WhileItPlaysAQuitSignalEndsTheApplicationAsFileQuitDoes) {
 }
 
 TEST_F(PlayerPlays, TheWindowKeepsItsNativeWindowWhenThePlayerFirstShows) {
-  QWidget* native = window->NativeWidget();
+  QWidget* native = window->ContentArea()->window();
   ASSERT_TRUE(native->isVisible());
   const WId id = native->winId();
   const QWindow* handle = native->windowHandle();

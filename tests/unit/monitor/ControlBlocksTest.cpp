@@ -91,15 +91,11 @@ TEST_F(MonitorBlocks, StartPlayingSetsEveryProperty) {
   EXPECT_FALSE(box->Underline());
   EXPECT_EQ(box->DataSource(), "");
   EXPECT_EQ(box->DataField(), "");
-  EXPECT_EQ(box->TabIndex(), 4);
 }
 
 TEST_F(MonitorBlocks, LogoSetsEveryProperty) {
   auto canvas = Add<Canvas>("pic_Logo", blocks::pic_Logo());
-  EXPECT_TRUE(canvas->UseFocusRing());
   EXPECT_FALSE(canvas->AcceptFocus());
-  EXPECT_FALSE(canvas->AcceptTabs());
-  EXPECT_FALSE(canvas->DoubleBuffer());
   EXPECT_TRUE(canvas->EraseBackground());
   EXPECT_TRUE(canvas->Transparent());
   EXPECT_EQ(canvas->Backdrop(), nullptr);
@@ -110,7 +106,6 @@ TEST_F(MonitorBlocks, ExitSetsEveryProperty) {
   EXPECT_EQ(ButtonCaption(*button), "Exit");
   EXPECT_FALSE(static_cast<QPushButton*>(button->QtWidget())->isDefault());
   EXPECT_FALSE(button->Cancel());
-  EXPECT_EQ(button->ButtonStyle(), PushButton::StyleNormal);
   EXPECT_EQ(button->TextFont(), "System");
   EXPECT_EQ(button->TextSize(), 0.0f);
   EXPECT_EQ(button->TextUnit(), FontUnits::Default);

@@ -64,7 +64,6 @@ class OnAirDisplay : public tembrel::test::MonitorTest {
   void ExpectRearmed() {
     auto timer = window->tmr_LiveCheckTimer();
     EXPECT_EQ(timer->Mode(), fw::Timer::ModeSingle);
-    EXPECT_TRUE(timer->Enabled());
     EXPECT_TRUE(timer->IsArmed());
     StopTimer();
   }

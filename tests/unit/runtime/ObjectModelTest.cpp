@@ -156,7 +156,7 @@ TEST(Events, AClassHandlerTakesItsEventsOnEveryInstanceOfTheClassAndItsSubclasse
 
 TEST(Classes, RegistryCastsAndWeakReferences) {
   RuntimeRegisterClass(LoudSender::Description());
-  EXPECT_TRUE(RuntimeIsRegistered(Sender::Description())) << "the base first";
+  EXPECT_EQ(RuntimeLookupClass("Sender"), &Sender::Description()) << "the base first";
   RuntimeRegisterClass(LoudSender::Description());
   EXPECT_EQ(RuntimeLookupClass("Tests.LoudSender"), &LoudSender::Description());
 

@@ -19,6 +19,7 @@
 #include "runtime/Runtime.h"
 #include "ui/Application.h"
 #include "ui/MenuItem.h"
+#include "ui/Testing.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
 #include "win_MainWindow.h"
@@ -49,7 +50,7 @@ TEST_F(Startup, NormalRunCreatesOneWindowSharesTheMenuBarAndQuitsWithZero) {
   fw::Ref<fw::MenuBar> appBar, windowBar;
   std::size_t windows = 0;
   QTimer::singleShot(0, [&] {
-    windows = fw::RuntimeWindows().size();
+    windows = fw::testing::KeptWindowCount();
     appBar = fw::Deref(fw::RuntimeAppObject()).MenuBar();
     windowBar = win_MainWindow::ImplicitInstance()->MenuBar();
   });
@@ -75,7 +76,7 @@ TEST_F(Startup, TheInitialisersMakeTheSystemsClassesKnownByTheirFullNames) {
                                "win_MainWindow._wrapper_tmr_LiveCheckTimer", "win_MainWindow.win_MainWindow",
                                "MainMenuBar"};
   for (std::size_t i = 0; i < std::size(classes); ++i) {
-    EXPECT_TRUE(fw::RuntimeIsRegistered(*classes[i])) << names[i];
+    EXPECT_EQ(fw::RuntimeLookupClass(classes[i]->name), classes[i]) << names[i];
     EXPECT_EQ(fw::RuntimeLookupClass(names[i]), classes[i]) << names[i];
   }
   EXPECT_EQ(EndRuntime(), 0);
@@ -105,7 +106,7 @@ TEST_F(Startup, ExceptionsBeforeTheLoopAreReportedOnceAndNoWindowIsMade) {
     fw::RuntimeCallLeavingPending(&_Main);
 
     EXPECT_EQ(watch.Reports().size(), 1u) << c.what;
-    EXPECT_TRUE(fw::RuntimeWindows().empty()) << c.what;
+    EXPECT_EQ(fw::testing::KeptWindowCount(), 0u) << c.what;
     EXPECT_FALSE(fw::RuntimeHasPendingException()) << c.what;
     EXPECT_EQ(EndRuntime(), 1) << c.what;
     EXPECT_FALSE(loopRan) << c.what;

@@ -40,7 +40,7 @@ TEST(ControlClasses, AreRegisteredUnderTheirBaseAndMakeTheirOwnObjects) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cls.name);
-    EXPECT_TRUE(RuntimeIsRegistered(c.cls));
+    EXPECT_EQ(RuntimeLookupClass(c.cls.name), &c.cls);
     EXPECT_EQ(c.cls.base, &c.base);
     ASSERT_EQ(c.cls.create != nullptr, c.creatable);
     if (c.creatable) {

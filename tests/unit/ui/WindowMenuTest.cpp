@@ -25,9 +25,9 @@ class WindowMenu : public WindowFixture {};
 TEST_F(WindowMenu, ACloseRequestIsRefused) {
   Show();
   QCloseEvent close;
-  QCoreApplication::sendEvent(window->NativeWidget(), &close);
+  QCoreApplication::sendEvent(window->ContentArea()->window(), &close);
   EXPECT_FALSE(close.isAccepted());
-  EXPECT_TRUE(window->NativeWidget()->isVisible());
+  EXPECT_TRUE(window->ContentArea()->window()->isVisible());
 }
 
 TEST_F(WindowMenu, TheBarShowsTheTreeItWasGiven) {
@@ -36,7 +36,7 @@ TEST_F(WindowMenu, TheBarShowsTheTreeItWasGiven) {
   file->SetText("&File");
   bar->Append(file);
   window->SetMenuBar(bar);
-  auto* widget = static_cast<QMainWindow*>(window->NativeWidget())->menuBar();
+  auto* widget = static_cast<QMainWindow*>(window->ContentArea()->window())->menuBar();
   ASSERT_EQ(widget->actions().size(), 1);
   EXPECT_EQ(widget->actions()[0]->text(), "&File") << "the mnemonic mark is Qt's own";
   EXPECT_EQ(ShortcutForDesktop("Cmd+Q"), "Ctrl+Q");
