@@ -68,12 +68,26 @@ void RemoveEventHandler(O& object, Event<C, A...> event, const Delegate<void(Ref
   EventDispatch::Detach(object, event.position, handler.Bound());
 }
 
+template <class... T>
+struct TypeList {};
+// Given arguments that fit the declared ones: as many, each convertible to its own.
+template <class... Given, class... Declared>
+constexpr bool Fits(TypeList<Given...>, TypeList<Declared...>) {
+  if constexpr (sizeof...(Given) != sizeof...(Declared)) {
+    return false;
+  } else {
+    return (std::convertible_to<Given, Declared> && ...);
+  }
+}
+template <class Given, class Declared>
+concept ArgumentsFit = Fits(Given{}, Declared{});
+
 // Raises `event` of `sender`: the handler that the sender's class names for
 // it, else the handler attached to the sender, else nothing. An exception from
 // the handler passes to the caller.
 template <class S, class C, class... A, class... Args>
-requires std::derived_from<S, C> &&(sizeof...(Args) == sizeof...(A)) &&
-    (std::convertible_to<Args, A> && ...) void RaiseEvent(S& sender, Event<C, A...> event, Args&&... args) {
+requires std::derived_from<S, C> && ArgumentsFit<TypeList<Args...>, TypeList<A...>>
+void RaiseEvent(S& sender, Event<C, A...> event, Args&&... args) {
   std::tuple<A...> tuple(std::forward<Args>(args)...);
   EventDispatch::Raise(sender, event.position, &tuple);
 }
@@ -98,12 +112,15 @@ struct OwnHandlerThunk<C, void (T::*)(A...), Method> {
   }
 };
 
+template <class E, class M>
+concept OwnHandlerOf = IsOwnHandler<std::remove_cvref_t<E>, M>::value;
+
 // A row of a class's event-handler table: `Method`, a method of the class,
 // handles `TheEvent`, an event of the class or of one of its bases, and takes
 // exactly the event's arguments.
 template <auto TheEvent, auto Method>
-requires IsOwnHandler < std::remove_cvref_t<decltype(TheEvent)>,
-decltype(Method) > ::value consteval ClassEventHandler HandlesEvent() {
+requires OwnHandlerOf<decltype(TheEvent), decltype(Method)>
+consteval ClassEventHandler HandlesEvent() {
   using Fit = IsOwnHandler<std::remove_cvref_t<decltype(TheEvent)>, decltype(Method)>;
   return {TheEvent.position, &OwnHandlerThunk<typename Fit::EventClass, decltype(Method), Method>::Invoke};
 }
