@@ -17,8 +17,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-int EventCount(const ClassInfo& cls) { return EventCountOf(cls); }
-
 int EventPosition(const ClassInfo& cls, std::string_view qualifiedName) {
   const int position = FindEventPosition(cls, qualifiedName);
   if (position < 0) {
@@ -28,7 +26,7 @@ int EventPosition(const ClassInfo& cls, std::string_view qualifiedName) {
 }
 
 std::string EventNameAt(const ClassInfo& cls, int position) {
-  int first = cls.base ? EventCount(*cls.base) : 0;
+  const int first = FirstOwnEventPosition(cls);
   if (position >= first && position < first + static_cast<int>(cls.events.size())) {
     return std::string(ShortClassName(cls.name)) + "." + std::string(cls.events[position - first].name);
   }

@@ -68,9 +68,12 @@ constexpr std::string_view ShortClassName(std::string_view fullName) {
 }
 
 // Flat event list: the ancestors' events first, counted from 0.
-constexpr int EventCountOf(const ClassInfo& cls) {
-  return static_cast<int>(cls.events.size()) + (cls.base ? EventCountOf(*cls.base) : 0);
+constexpr int EventCount(const ClassInfo& cls) {
+  return static_cast<int>(cls.events.size()) + (cls.base ? EventCount(*cls.base) : 0);
 }
+
+// The flat position of the class's first own event: after all of its ancestors'.
+constexpr int FirstOwnEventPosition(const ClassInfo& cls) { return cls.base ? EventCount(*cls.base) : 0; }
 
 // The position of "Class.Event", where Class is `cls` or one of its ancestors,
 // or of a bare "Event", the nearest class's; -1 when there is none.
@@ -81,7 +84,7 @@ constexpr int FindEventPosition(const ClassInfo& cls, std::string_view qualified
   for (const ClassInfo* c = &cls; c; c = c->base) {
     if (!owner.empty() && ShortClassName(c->name) != owner) continue;
     for (std::size_t i = 0; i < c->events.size(); ++i) {
-      if (c->events[i].name == event) return (c->base ? EventCountOf(*c->base) : 0) + static_cast<int>(i);
+      if (c->events[i].name == event) return FirstOwnEventPosition(*c) + static_cast<int>(i);
     }
     if (!owner.empty()) break;
   }
@@ -107,12 +110,11 @@ consteval bool HasEventsInOrder(const ClassInfo& cls, std::initializer_list<std:
   for (std::string_view name : qualifiedNames) {
     if (FindEventPosition(cls, name) != position++) return false;
   }
-  return position == EventCountOf(cls);
+  return position == EventCount(cls);
 }
 
-// The same look-ups at run time, for a class known only then.
-int EventCount(const ClassInfo& cls);
-// Raises RuntimeException when the class has no such event.
+// The position of "Class.Event" at run time, for a class known only then:
+// raises RuntimeException when the class has no such event.
 int EventPosition(const ClassInfo& cls, std::string_view qualifiedName);
 std::string EventNameAt(const ClassInfo& cls, int position);
 // Properties of the class and its ancestors, names compared without regard to case.

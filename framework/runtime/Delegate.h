@@ -77,11 +77,6 @@ class Delegate<R(A...)> {
 
   const BoundMethod& Bound() const { return bound_; }
 
-  void Invoke(A... args) const requires std::is_void_v<R> {
-    std::tuple<A...> tuple(std::move(args)...);
-    bound_.Call(&tuple, nullptr);
-  }
-
   // What the method returns; `fallback` once its target is gone.
   template <class Result = R>
   requires(!std::is_void_v<Result>) Result InvokeOr(Result fallback, A... args)

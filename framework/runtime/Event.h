@@ -29,7 +29,7 @@ template <class C, class... A>
 consteval Event<C, A...> OwnEvent(const ClassInfo& table, std::string_view name) {
   for (std::size_t i = 0; i < table.events.size(); ++i) {
     if (table.events[i].name == name) {
-      return {(table.base ? EventCountOf(*table.base) : 0) + static_cast<int>(i)};
+      return {FirstOwnEventPosition(table) + static_cast<int>(i)};
     }
   }
   NoSuchEventInTheClassTable();

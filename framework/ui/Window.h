@@ -180,7 +180,7 @@ class Window : public Described<Window, Object> {
 };
 
 // Handlers are attached and named by these positions: they must not move.
-static_assert(EventCountOf(Window::kClass) == 34);
+static_assert(EventCount(Window::kClass) == 34);
 static_assert(EventPositionOf(Window::kClass, "Window.CreateControls") == 7);
 static_assert(EventPositionOf(Window::kClass, "Window.Layout") == 16);
 static_assert(EventPositionOf(Window::kClass, "Window.Open") == 27);

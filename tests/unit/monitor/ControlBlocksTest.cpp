@@ -11,6 +11,7 @@
 #include "ui/Label.h"
 #include "ui/PushButton.h"
 #include "ui/Rectangle.h"
+#include "ui/TextControl.h"
 
 namespace {
 
@@ -32,6 +33,14 @@ std::string StartPlayingBlock(float textSize = 0.0f) {
 
 // The caption's part of the box and a margin around it, where only the caption and the window's background show.
 QRect CaptionArea() { return QRect(kBox.left() + 16, kBox.top() - 15, 600 - kBox.left() - 16, kBox.height() + 30); }
+
+// The desktop's font, which every text of the window asks for, in its own size and weight.
+void ExpectDesktopFont(const TextControl& control) {
+  EXPECT_EQ(control.TextFont(), "System");
+  EXPECT_EQ(control.TextUnit(), FontUnits::Default);
+  EXPECT_FALSE(control.Italic());
+  EXPECT_FALSE(control.Underline());
+}
 
 // The window's controls as their blocks make them: what each sets, and how it looks.
 using MonitorBlocks = WindowFixture;
@@ -69,10 +78,7 @@ TEST_F(MonitorBlocks, LabelsSetEveryProperty) {
     SCOPED_TRACE(label->Name());
     EXPECT_FALSE(label->MultiLine());
     EXPECT_FALSE(label->Selectable());
-    EXPECT_FALSE(label->Italic());
-    EXPECT_FALSE(label->Underline());
-    EXPECT_EQ(label->TextFont(), "System");
-    EXPECT_EQ(label->TextUnit(), FontUnits::Default);
+    ExpectDesktopFont(*label);
     EXPECT_EQ(label->DataSource(), "");
     EXPECT_EQ(label->DataField(), "");
   }
@@ -83,12 +89,9 @@ TEST_F(MonitorBlocks, StartPlayingSetsEveryProperty) {
   EXPECT_EQ(ButtonCaption(*box), kCaption);
   EXPECT_EQ(static_cast<QCheckBox*>(box->QtWidget())->checkState(), Qt::Unchecked);
   EXPECT_FALSE(box->Value());
-  EXPECT_EQ(box->TextFont(), "System");
+  ExpectDesktopFont(*box);
   EXPECT_EQ(box->TextSize(), 0.0f);
-  EXPECT_EQ(box->TextUnit(), FontUnits::Default);
   EXPECT_FALSE(box->Bold());
-  EXPECT_FALSE(box->Italic());
-  EXPECT_FALSE(box->Underline());
   EXPECT_EQ(box->DataSource(), "");
   EXPECT_EQ(box->DataField(), "");
 }
@@ -106,12 +109,9 @@ TEST_F(MonitorBlocks, ExitSetsEveryProperty) {
   EXPECT_EQ(ButtonCaption(*button), "Exit");
   EXPECT_FALSE(static_cast<QPushButton*>(button->QtWidget())->isDefault());
   EXPECT_FALSE(button->Cancel());
-  EXPECT_EQ(button->TextFont(), "System");
+  ExpectDesktopFont(*button);
   EXPECT_EQ(button->TextSize(), 0.0f);
-  EXPECT_EQ(button->TextUnit(), FontUnits::Default);
   EXPECT_FALSE(button->Bold());
-  EXPECT_FALSE(button->Italic());
-  EXPECT_FALSE(button->Underline());
 }
 
 // Where a label's text must appear in its rectangle.

@@ -43,7 +43,7 @@ static_assert(LoudSender::ShoutEvent.position == 2);
 static_assert(EventPositionOf(LoudSender::kClass, "Sender.Ping") == 0);
 static_assert(EventPositionOf(LoudSender::kClass, "Changed") == 1);
 static_assert(EventPositionOf(LoudSender::kClass, "LoudSender.Shout") == 2);
-static_assert(EventCountOf(LoudSender::kClass) == 3);
+static_assert(EventCount(LoudSender::kClass) == 3);
 static_assert(FindEventPosition(LoudSender::kClass, "LoudSender.Ping") < 0);
 static_assert(FindEventPosition(Sender::kClass, "Shout") < 0);
 static_assert(HasEventsInOrder(LoudSender::kClass, {"Sender.Ping", "Sender.Changed", "LoudSender.Shout"}));
